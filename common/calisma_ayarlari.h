@@ -1,0 +1,19 @@
+#pragma once
+// A plain snapshot of the ten worksheet settings, taken from both windows when an operation runs.
+
+#include <QString>
+
+struct CalismaAyarlari {
+    QString soru_koku;
+    QString meb_not;
+    QString ogretmen;
+    QString akrep_renk;    // #rrggbb
+    QString yelkovan_renk; // #rrggbb
+    QString cerceve_renk;  // #rrggbb
+    QString dakika_renk;   // #rrggbb
+    QString saat_turu;
+    QString rakam_stili;
+    int saat_sayisi = 10;
+
+    bool operator==(const CalismaAyarlari &) const = default;
+};

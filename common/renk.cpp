@@ -1,0 +1,6 @@
+#include "renk.h"
+
+QString renk_adi(const QColor &renk)
+{
+    return renk.name(QColor::HexRgb);
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Morvane needs, only those that are missing; silent when all are there.
+# Usage: scripts/deps.sh [run|test]
+set -euo pipefail
+
+run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins libsqlite3-dev fonts-liberation2)
+test_packages=(libpoppler-qt6-dev poppler-utils xvfb xdotool libbenchmark-dev)
+
+wanted=("${run_packages[@]}")
+if [ "${1:-run}" = test ]; then
+  wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,32 @@
+#pragma once
+// The saved worksheet settings: one row per clock type in the table `ayarlar` of a SQLite file.
+
+#include "calisma_ayarlari.h"
+
+#include <QString>
+#include <optional>
+
+class AyarDeposu
+{
+public:
+    explicit AyarDeposu(QString dosya_yolu);
+
+    bool dosya_var() const;
+
+    // Replaces the row of `ayarlar.saat_turu` by `ayarlar` in one transaction; creates the file and
+    // the table when absent. On failure nothing stored changes and hata() says why.
+    bool kaydet(const CalismaAyarlari &ayarlar);
+
+    // The row with the smallest id. nullopt with an empty hata() when there is no row.
+    std::optional<CalismaAyarlari> en_eski_kayit();
+
+    // The newest row of the given clock type. nullopt with an empty hata() when there is none.
+    std::optional<CalismaAyarlari> turun_son_kaydi(const QString &saat_turu);
+
+    // Why the last operation failed, in Turkish; empty after a success.
+    QString hata() const { return son_hata; }
+
+private:
+    QString yol;
+    QString son_hata;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Writes the worksheet PDF: clock pages, the assessment band and the closing class list.
+
+#include "calisma_ayarlari.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <QString>
+#include <QStringList>
+
+struct KagitSonucu {
+    QString dosya_yolu;   // the written file, or the one that could not be written
+    QString hata;         // why nothing was written, in Turkish; empty on success
+    QStringList uyarilar; // written all the same, but the teacher should know (e.g. a bad font file)
+
+    bool basarili() const { return hata.isEmpty(); }
+};
+
+// Writes "<ev_dizini>/Desktop/Çıktılar/Analog_Saat_hhmmss.pdf". `simdi` gives the footer date and
+// the file name; `rastgele` draws the minutes and reshuffles the hours. A file of the same name is
+// replaced only by a complete one.
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                               const QDateTime &simdi, QRandomGenerator &rastgele);
