@@ -1,0 +1,177 @@
+#include "analog_saat_sistemi.h"
+
+#include "ayar_deposu.h"
+#include "bildirim.h"
+#include "calisma_kagidi.h"
+#include "imza.h"
+#include "saat_turleri.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+AnalogSaatSistemi *pencere = nullptr;
+
+AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
+    : simdi(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
+      dosya_ac(
+          [](const QString &yol) { return QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }),
+      rastgele(QRandomGenerator::securelySeeded()) {
+    imza = ::imza;
+    yazilim_adi = yazilim_adi_metni;
+    setWindowTitle(yazilim_adi + QStringLiteral(" | ") + imza);
+    setMinimumSize(850, 650);
+
+    central_widget = new QWidget;
+    setCentralWidget(central_widget);
+    main_layout = new QVBoxLayout(central_widget);
+
+    arayuz_kur();
+    alt_bilgi_kur();
+
+    mutfak = std::make_unique<TezgahPenceresi>();
+    connect(mutfak->btn_hizli_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
+    connect(mutfak->btn_tezgah_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
+    connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+}
+
+AnalogSaatSistemi::~AnalogSaatSistemi() = default;
+
+void AnalogSaatSistemi::arayuz_kur() {
+    soru_koku_input = new QTextEdit;
+    soru_koku_input->setText(QStringLiteral(
+        "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım."));
+    soru_koku_input->setMaximumHeight(50);
+
+    meb_not_input = new QTextEdit;
+    meb_not_input->setText(QStringLiteral("Bu form Matematik dersi için ... çalışmasını "
+                                          "değerlendirmek amacıyla hazırlanmıştır.\n"
+                                          "Her doğru cevap 1 puandır."));
+    meb_not_input->setMaximumHeight(60);
+
+    ogretmen_ad_input = new QLineEdit(QStringLiteral("Zorvik Öğretmen"));
+
+    saat_paneli = new QFrame;
+    saat_paneli->setStyleSheet(
+        QStringLiteral("background-color: #f9f9f9; border: 2px dashed #099369;"));
+
+    main_layout->addWidget(new QLabel(QStringLiteral("<b>Soru Kökü:</b>")));
+    main_layout->addWidget(soru_koku_input);
+    main_layout->addWidget(
+        new QLabel(QStringLiteral("<b>Süreç Değerlendirme alanında ki öğretmen notu:</b>")));
+    main_layout->addWidget(meb_not_input);
+    main_layout->addWidget(new QLabel(QStringLiteral("<b>Hazırlayan Öğretmen:</b>")));
+    main_layout->addWidget(ogretmen_ad_input);
+    main_layout->addWidget(saat_paneli, 1);
+
+    const auto buton = [](const QString &yazi, const QString &renk) {
+        auto *b = new QPushButton(yazi);
+        b->setStyleSheet(QStringLiteral("padding:10px; font-weight:bold; background-color:") +
+                         renk + QStringLiteral("; color:white; border-radius:5px;"));
+        return b;
+    };
+    btn_tezgah = buton(QStringLiteral("Tezgahta Oluştur"), QStringLiteral("#3498db"));
+    btn_random = buton(QStringLiteral("Random Oluştur"), QStringLiteral("#9b59b6"));
+    btn_db_save = buton(QStringLiteral("DB'ye Kaydet"), QStringLiteral("#e67e22"));
+    btn_pdf = buton(QStringLiteral("PDF Yaz"), QStringLiteral("#e74c3c"));
+    btn_db_load = buton(QStringLiteral("DB Geri Yükle"), QStringLiteral("#34495e"));
+
+    auto *buton_satiri = new QHBoxLayout;
+    for (QPushButton *b : {btn_tezgah, btn_random, btn_db_save, btn_pdf, btn_db_load})
+        buton_satiri->addWidget(b);
+    main_layout->addLayout(buton_satiri);
+
+    connect(btn_tezgah, &QPushButton::clicked, this, &AnalogSaatSistemi::tezgah_ac);
+    connect(btn_random, &QPushButton::clicked, this, &AnalogSaatSistemi::random_saat_ayarla);
+    connect(btn_db_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
+    connect(btn_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
+    connect(btn_db_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+}
+
+void AnalogSaatSistemi::alt_bilgi_kur() {
+    // Taken once: the footer keeps the start-up date even past midnight.
+    const QString tarih = simdi().date().toString(QStringLiteral("dd.MM.yyyy"));
+    alt_bilgi_label = new QLabel(imza + QStringLiteral("   |   Sistemin Çalıştığı Tarih: ") +
+                                 tarih + QStringLiteral("   |   v1.0"));
+    alt_bilgi_label->setAlignment(Qt::AlignCenter);
+    alt_bilgi_label->setStyleSheet(QStringLiteral("color: gray; font-size: 9pt; margin-top: 5px;"));
+    main_layout->addWidget(alt_bilgi_label);
+}
+
+CalismaAyarlari AnalogSaatSistemi::ayarlari_topla() const {
+    CalismaAyarlari ayarlar;
+    ayarlar.soru_koku = soru_koku_input->toPlainText();
+    ayarlar.meb_not = meb_not_input->toPlainText();
+    ayarlar.ogretmen = ogretmen_ad_input->text();
+    mutfak->tasarimi_oku(ayarlar);
+    return ayarlar;
+}
+
+void AnalogSaatSistemi::tezgah_ac() {
+    mutfak->exec();
+}
+
+void AnalogSaatSistemi::random_saat_ayarla() {
+    const QStringList &turler = saat::turler();
+    mutfak->combo_tur->setCurrentText(turler.at(static_cast<int>(rastgele.bounded(turler.size()))));
+    mutfak->yenile();
+}
+
+void AnalogSaatSistemi::pdf_olustur() {
+    const KagitSonucu sonuc =
+        calisma_kagidi_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
+    if (!sonuc.basarili()) {
+        hata_bildir(QStringLiteral("PDF oluşturulamadı"), sonuc.hata);
+        return;
+    }
+    if (!sonuc.uyarilar.isEmpty())
+        hata_bildir(QStringLiteral("PDF uyarısı"), sonuc.uyarilar.join(QLatin1Char('\n')));
+    durum_yaz(QStringLiteral("PDF oluşturuldu: ") + sonuc.dosya_yolu);
+    if (!dosya_ac(sonuc.dosya_yolu))
+        hata_bildir(QStringLiteral("PDF açılamadı"),
+                    QStringLiteral("Çalışma kâğıdı kaydedildi ama varsayılan görüntüleyici ile "
+                                   "açılamadı: ") +
+                        QDir::toNativeSeparators(sonuc.dosya_yolu));
+}
+
+void AnalogSaatSistemi::db_kaydet() {
+    AyarDeposu depo(ayar_dosyasi);
+    const CalismaAyarlari ayarlar = ayarlari_topla();
+    if (!depo.kaydet(ayarlar)) {
+        hata_bildir(QStringLiteral("Ayarlar kaydedilemedi"), depo.hata());
+        return;
+    }
+    // The workbench keeps exactly what was stored (#rrggbb, no alpha).
+    mutfak->renkleri_uygula(ayarlar);
+    mutfak->yenile();
+    durum_yaz(QStringLiteral("Sistem veritabanına kaydedildi."));
+}
+
+void AnalogSaatSistemi::db_yukle() {
+    AyarDeposu depo(ayar_dosyasi);
+    if (!depo.dosya_var())
+        return;
+    const std::optional<CalismaAyarlari> kayit = depo.en_eski_kayit();
+    if (!kayit) {
+        if (!depo.hata().isEmpty())
+            hata_bildir(QStringLiteral("Ayarlar geri yüklenemedi"), depo.hata());
+        return;
+    }
+    // setText lets the text edit decide between plain and rich text, as typing a tag would not.
+    soru_koku_input->setText(kayit->soru_koku);
+    meb_not_input->setText(kayit->meb_not);
+    ogretmen_ad_input->setText(kayit->ogretmen);
+    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
+    mutfak->yenile();
+    QCoreApplication::processEvents();
+    durum_yaz(QStringLiteral("Ayarlar geri yüklendi."));
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The main window: the three free texts of the worksheet, the button row and the footer; owns the
+// workbench for the whole run and carries out PDF writing, saving and restoring.
+
+#include "calisma_ayarlari.h"
+#include "tezgah_penceresi.h"
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QRandomGenerator>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+class QVBoxLayout;
+
+class AnalogSaatSistemi : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnalogSaatSistemi)
+
+  public:
+    using Saat = std::function<QDateTime()>;
+    using DosyaAcici = std::function<bool(const QString &yol)>;
+
+    // `saat` gives the current local date and time (the footer's start-up date and the PDF's
+    // date and file name); empty means the system clock. Tests pass a fixed one.
+    explicit AnalogSaatSistemi(Saat saat = {});
+    ~AnalogSaatSistemi() override;
+
+    QString imza;
+    QString yazilim_adi;
+    QWidget *central_widget = nullptr;
+    QVBoxLayout *main_layout = nullptr;
+    QTextEdit *soru_koku_input = nullptr;
+    QTextEdit *meb_not_input = nullptr;
+    QLineEdit *ogretmen_ad_input = nullptr;
+    QFrame *saat_paneli = nullptr;
+    QPushButton *btn_tezgah = nullptr;
+    QPushButton *btn_random = nullptr;
+    QPushButton *btn_db_save = nullptr;
+    QPushButton *btn_pdf = nullptr;
+    QPushButton *btn_db_load = nullptr;
+    QLabel *alt_bilgi_label = nullptr;
+    // Unparented: a dialog of its own, living exactly as long as the main window.
+    std::unique_ptr<TezgahPenceresi> mutfak;
+
+    Saat simdi;
+    // Opens the written PDF in the desktop's viewer; false when that failed. Tests replace it.
+    DosyaAcici dosya_ac;
+    // Picks the random clock type and, in the PDF, the minutes and hour order.
+    QRandomGenerator rastgele;
+
+    // The ten worksheet values as they stand in both windows right now.
+    CalismaAyarlari ayarlari_topla() const;
+
+  public Q_SLOTS:
+    void tezgah_ac();
+    void random_saat_ayarla();
+    void pdf_olustur();
+    void db_kaydet();
+    void db_yukle();
+
+  private:
+    void arayuz_kur();
+    void alt_bilgi_kur();
+};
+
+// The one main window of the process, set by main() once it is built.
+extern AnalogSaatSistemi *pencere;

@@ -1,0 +1,11 @@
+#include "analog_saat_sistemi.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication uygulama(argc, argv);
+    AnalogSaatSistemi ana_pencere;
+    pencere = &ana_pencere;
+    ana_pencere.show();
+    return uygulama.exec();
+}

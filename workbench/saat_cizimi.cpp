@@ -1,0 +1,83 @@
+#include "saat_cizimi.h"
+
+#include "saat_turleri.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr int cx = 175;
+constexpr int cy = 175;
+constexpr int r = 130;
+
+struct Poz {
+    double akrep;
+    double yelkovan;
+};
+
+Poz el_pozu(const QString &saat_turu) {
+    if (saat_turu == saat::CeyrekGece)
+        return {-82.0, 0.0};
+    if (saat_turu == saat::Yarim)
+        return {-75.0, 90.0};
+    if (saat_turu == saat::CeyrekKala)
+        return {-105.0, 180.0};
+    return {-90.0, -90.0};
+}
+
+// The point at `uzaklik` from the centre in direction `derece`, truncated toward zero like the
+// original integer conversion; the 12 o'clock tick lands on x = 174 because cos(270°) is a hair
+// below zero.
+QPoint nokta(double uzaklik, double derece) {
+    const double radyan = derece * std::numbers::pi / 180.0;
+    return {static_cast<int>(cx + uzaklik * std::cos(radyan)),
+            static_cast<int>(cy + uzaklik * std::sin(radyan))};
+}
+
+} // namespace
+
+void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPaintDevice *aygit = painter.device();
+    painter.setBackground(QColor(Qt::white));
+    painter.eraseRect(QRect(0, 0, aygit->width(), aygit->height()));
+
+    painter.setPen(QPen(tasarim.cerceve, 8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
+
+    const QColor acik_gri(QStringLiteral("lightgray"));
+    for (int i = 0; i < 60; ++i) {
+        const bool bes_dakika = i % 5 == 0;
+        const int uzunluk = bes_dakika ? 15 : 7;
+        painter.setPen(bes_dakika ? QPen(tasarim.dakika, 4) : QPen(acik_gri, 1));
+        painter.drawLine(nokta(r, 6.0 * i), nokta(r - uzunluk, 6.0 * i));
+    }
+
+    if (tasarim.rakam_stili != saat::Rakamsiz) {
+        painter.setPen(QPen(QColor(Qt::black), 2));
+        QFont yazi = painter.font();
+        yazi.setBold(true);
+        yazi.setPointSize(10);
+        painter.setFont(yazi);
+        const QFontMetrics olcu = painter.fontMetrics();
+        for (int i = 0; i < 12; ++i) {
+            const QString metin = saat::kadran_etiketi(tasarim.rakam_stili, i);
+            const QPoint capa = nokta(r - 25, 30.0 * i - 90.0);
+            const QRect kutu = olcu.boundingRect(metin);
+            painter.drawText(capa.x() - kutu.width() / 2, capa.y() + kutu.height() / 4, metin);
+        }
+    }
+
+    const Poz poz = el_pozu(tasarim.saat_turu);
+    const QPoint merkez(cx, cy);
+    painter.setPen(QPen(tasarim.akrep, 10, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(merkez, nokta(r - 50, poz.akrep));
+    painter.setPen(QPen(tasarim.yelkovan, 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(merkez, nokta(r - 20, poz.yelkovan));
+}

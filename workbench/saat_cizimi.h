@@ -1,0 +1,21 @@
+#pragma once
+// The workbench preview: one clock face in the current design, painted on any paint device.
+
+#include <QColor>
+#include <QString>
+
+class QPainter;
+
+// What the preview shows, read from the workbench at paint time.
+struct OnizlemeTasarimi {
+    QColor akrep;
+    QColor yelkovan;
+    QColor cerceve;
+    QColor dakika;
+    QString saat_turu;
+    QString rakam_stili;
+};
+
+// Erases the painter's whole device to white and draws the 350 x 350 px face on it: dial, sixty
+// ticks, numerals and both hands in the pose that stands for the clock type.
+void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim);

@@ -1,0 +1,175 @@
+#include "tezgah_penceresi.h"
+
+#include "ayar_deposu.h"
+#include "bildirim.h"
+#include "renk.h"
+#include "saat_turleri.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString renk_butonu_stili =
+    QStringLiteral("background-color: #ecf0f1; border: 1px solid #bdc3c7; padding: 5px;");
+
+QPushButton *buton(const QString &yazi, const QString &stil) {
+    auto *b = new QPushButton(yazi);
+    b->setStyleSheet(stil);
+    return b;
+}
+
+} // namespace
+
+TezgahPenceresi::TezgahPenceresi(QWidget *parent)
+    : QDialog(parent), renk_diyalogu([] { return QColorDialog::getColor(); }) {
+    renk_akrep = QColor(QStringLiteral("black"));
+    renk_yelkovan = QColor(QStringLiteral("black"));
+    renk_cerceve = QColor(QStringLiteral("#099369"));
+    renk_dakika = QColor(QStringLiteral("gray"));
+
+    setWindowTitle(QStringLiteral("Saat Üretim Tezgahı | Mutfak"));
+    setMinimumSize(700, 550);
+
+    layout = new QHBoxLayout(this);
+    ayarlar_layout = new QVBoxLayout;
+
+    btn_akrep_renk = buton(QStringLiteral("Akrep Rengi"), renk_butonu_stili);
+    btn_yelkovan_renk = buton(QStringLiteral("Yelkovan Rengi"), renk_butonu_stili);
+    btn_cerceve_renk = buton(QStringLiteral("Çerçeve Rengi"), renk_butonu_stili);
+    btn_dakika_renk = buton(QStringLiteral("Dakika Çizgileri Rengi"), renk_butonu_stili);
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Renk Ayarları:</b>")));
+    ayarlar_layout->addWidget(btn_akrep_renk);
+    ayarlar_layout->addWidget(btn_yelkovan_renk);
+    ayarlar_layout->addWidget(btn_cerceve_renk);
+    ayarlar_layout->addWidget(btn_dakika_renk);
+
+    combo_tur = new QComboBox;
+    combo_tur->addItems(saat::turler());
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Türü:</b>")));
+    ayarlar_layout->addWidget(combo_tur);
+
+    combo_rakam = new QComboBox;
+    combo_rakam->addItems(saat::rakam_stilleri());
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Rakam Stili:</b>")));
+    ayarlar_layout->addWidget(combo_rakam);
+
+    spin_saat_sayisi = new QSpinBox;
+    spin_saat_sayisi->setRange(1, 50);
+    spin_saat_sayisi->setValue(10);
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>PDF'deki Saat Sayısı:</b>")));
+    ayarlar_layout->addWidget(spin_saat_sayisi);
+
+    btn_son_ayarlar = buton(QStringLiteral("🔄 Seçili Türün Son Ayarlarını Getir"),
+                            QStringLiteral("background-color: #16a085; color: white; "
+                                           "font-weight: bold; padding: 5px; margin-top: 5px;"));
+    btn_hizli_pdf = buton(QStringLiteral("🖨️ Bu Ayarlarla PDF Oluştur"),
+                          QStringLiteral("background-color: #2980b9; color: white; "
+                                         "font-weight: bold; padding: 10px; margin-top: 10px;"));
+    ayarlar_layout->addWidget(btn_son_ayarlar);
+    ayarlar_layout->addWidget(btn_hizli_pdf);
+    ayarlar_layout->addStretch(1);
+
+    btn_tezgah_save = buton(QStringLiteral("💾 DB'ye Kaydet"),
+                            QStringLiteral("background-color: #e67e22; color: white; "
+                                           "font-weight: bold; padding: 8px;"));
+    btn_tezgah_load = buton(QStringLiteral("📂 DB'den Geri Yükle"),
+                            QStringLiteral("background-color: #34495e; color: white; "
+                                           "font-weight: bold; padding: 8px;"));
+    ayarlar_layout->addWidget(btn_tezgah_save);
+    ayarlar_layout->addWidget(btn_tezgah_load);
+
+    layout->addLayout(ayarlar_layout, 1);
+
+    onizleme_alani = new OnizlemeAlani([this] { return onizleme_tasarimi(); });
+    layout->addWidget(onizleme_alani, 2, Qt::AlignCenter);
+
+    connect(btn_akrep_renk, &QPushButton::clicked, this,
+            [this] { renk_sec(QStringLiteral("akrep")); });
+    connect(btn_yelkovan_renk, &QPushButton::clicked, this,
+            [this] { renk_sec(QStringLiteral("yelkovan")); });
+    connect(btn_cerceve_renk, &QPushButton::clicked, this,
+            [this] { renk_sec(QStringLiteral("cerceve")); });
+    connect(btn_dakika_renk, &QPushButton::clicked, this,
+            [this] { renk_sec(QStringLiteral("dakika")); });
+    // Connected only now, so filling the combo boxes above asked for no repaint.
+    connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
+    connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
+    connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
+}
+
+void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
+    ayarlar.akrep_renk = renk_adi(renk_akrep);
+    ayarlar.yelkovan_renk = renk_adi(renk_yelkovan);
+    ayarlar.cerceve_renk = renk_adi(renk_cerceve);
+    ayarlar.dakika_renk = renk_adi(renk_dakika);
+    ayarlar.saat_turu = combo_tur->currentText();
+    ayarlar.rakam_stili = combo_rakam->currentText();
+    ayarlar.saat_sayisi = spin_saat_sayisi->value();
+}
+
+void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
+    renk_akrep = QColor(ayarlar.akrep_renk);
+    renk_yelkovan = QColor(ayarlar.yelkovan_renk);
+    renk_cerceve = QColor(ayarlar.cerceve_renk);
+    renk_dakika = QColor(ayarlar.dakika_renk);
+}
+
+void TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur) {
+    renkleri_uygula(ayarlar);
+    if (tur == TurDahil::Evet)
+        combo_tur->setCurrentText(ayarlar.saat_turu);
+    combo_rakam->setCurrentText(ayarlar.rakam_stili);
+    spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
+}
+
+OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {
+    return {renk_akrep,
+            renk_yelkovan,
+            renk_cerceve,
+            renk_dakika,
+            combo_tur->currentText(),
+            combo_rakam->currentText()};
+}
+
+void TezgahPenceresi::renk_sec(const QString &hedef) {
+    const QColor secilen = renk_diyalogu();
+    if (!secilen.isValid())
+        return;
+    if (hedef == QStringLiteral("akrep"))
+        renk_akrep = secilen;
+    else if (hedef == QStringLiteral("yelkovan"))
+        renk_yelkovan = secilen;
+    else if (hedef == QStringLiteral("cerceve"))
+        renk_cerceve = secilen;
+    else if (hedef == QStringLiteral("dakika"))
+        renk_dakika = secilen;
+    yenile();
+}
+
+void TezgahPenceresi::yenile() {
+    onizleme_alani->update();
+}
+
+void TezgahPenceresi::tur_bazli_yukle() {
+    AyarDeposu depo(ayar_dosyasi);
+    if (!depo.dosya_var())
+        return;
+    const QString tur = combo_tur->currentText();
+    const std::optional<CalismaAyarlari> kayit = depo.turun_son_kaydi(tur);
+    if (!kayit) {
+        if (!depo.hata().isEmpty())
+            hata_bildir(QStringLiteral("Ayarlar getirilemedi"), depo.hata());
+        else
+            durum_yaz(tur + QStringLiteral(" için daha önce kaydedilmiş bir ayar bulunamadı."));
+        return;
+    }
+    tasarimi_uygula(*kayit, TurDahil::Hayir);
+    yenile();
+    durum_yaz(tur + QStringLiteral(" için son ayarlar başarıyla yüklendi."));
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The workbench dialog: holds the clock design (colours, type, numeral style, count) and shows it
+// in a live preview. Its quick-PDF, save and restore buttons are wired by the main window.
+
+#include "calisma_ayarlari.h"
+#include "onizleme_alani.h"
+
+#include <QColor>
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+
+// The settings database, relative to the working directory.
+inline const QString ayar_dosyasi = QStringLiteral("saat_sistemi.db");
+
+class TezgahPenceresi : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TezgahPenceresi)
+
+  public:
+    explicit TezgahPenceresi(QWidget *parent = nullptr);
+
+    // The colour dialog; returns an invalid colour when cancelled. Tests replace it.
+    std::function<QColor()> renk_diyalogu;
+
+    QColor renk_akrep;
+    QColor renk_yelkovan;
+    QColor renk_cerceve;
+    QColor renk_dakika;
+
+    QHBoxLayout *layout = nullptr;
+    QVBoxLayout *ayarlar_layout = nullptr;
+    QPushButton *btn_akrep_renk = nullptr;
+    QPushButton *btn_yelkovan_renk = nullptr;
+    QPushButton *btn_cerceve_renk = nullptr;
+    QPushButton *btn_dakika_renk = nullptr;
+    QComboBox *combo_tur = nullptr;
+    QComboBox *combo_rakam = nullptr;
+    QSpinBox *spin_saat_sayisi = nullptr;
+    QPushButton *btn_son_ayarlar = nullptr;
+    QPushButton *btn_hizli_pdf = nullptr;
+    QPushButton *btn_tezgah_save = nullptr;
+    QPushButton *btn_tezgah_load = nullptr;
+    OnizlemeAlani *onizleme_alani = nullptr;
+
+    // Whether applying a stored design also selects its clock type: the recall by type keeps it.
+    enum class TurDahil { Evet, Hayir };
+
+    // Fills the seven design fields of `ayarlar` from the current state.
+    void tasarimi_oku(CalismaAyarlari &ayarlar) const;
+    // Sets the colours, the clock type (when asked), the numeral style and the count through the
+    // widgets' ordinary setters: an unknown text keeps the selection, the count is clamped.
+    void tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
+    // Sets the four colours parsed from their stored names.
+    void renkleri_uygula(const CalismaAyarlari &ayarlar);
+    OnizlemeTasarimi onizleme_tasarimi() const;
+
+  public Q_SLOTS:
+    void renk_sec(const QString &hedef);
+    void yenile();
+    void tur_bazli_yukle();
+};
