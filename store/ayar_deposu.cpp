@@ -1,10 +1,208 @@
 #include "ayar_deposu.h"
 
-#include <QFileInfo>
+#include "veritabani.h"
 
-// Placeholder until the SQLite implementation lands.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// No AUTOINCREMENT: a new row gets one more than the largest id left after the delete, so the id
+// of a re-saved newest row is given out again and id order stays save order.
+constexpr const char *TabloyuOlustur =
+    "CREATE TABLE IF NOT EXISTS ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, "
+    "ogretmen TEXT, akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, "
+    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER)";
+constexpr const char *TuruSil = "DELETE FROM ayarlar WHERE saat_turu = ?1";
+constexpr const char *SatirEkle =
+    "INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, akrep_renk, yelkovan_renk, cerceve_renk, "
+    "dakika_renk, saat_turu, rakam_stili, saat_sayisi) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+constexpr const char *TabloVarMi =
+    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
+// Rows are read by position, so the whole row is selected in table order.
+constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
+constexpr const char *TurunSonSatiri =
+    "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
+constexpr int SutunSayisi = 11;
+
+const QString Kaydedilemedi = QStringLiteral("ayarlar kaydedilemedi");
+const QString Okunamadi = QStringLiteral("ayarlar okunamadı");
+
+QString tam_yol(const QString &yol) {
+    return QDir::toNativeSeparators(QFileInfo(yol).absoluteFilePath());
+}
+
+// What went wrong, in the teacher's words, from SQLite's primary result code.
+QString neden(int kod) {
+    switch (kod) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("Veritabanı dosyası başka bir program tarafından kilitli");
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı değil");
+    case SQLITE_READONLY:
+        return QStringLiteral("Veritabanı dosyası salt okunur");
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+        return QStringLiteral("Veritabanı dosyasına erişilemedi");
+    case SQLITE_FULL:
+        return QStringLiteral("Disk dolu");
+    case SQLITE_CONSTRAINT:
+        return QStringLiteral("Veritabanındaki ayarlar tablosu kaydı kabul etmedi");
+    default:
+        return QStringLiteral("Veritabanı hatası");
+    }
+}
+
+QString hata_metni(const QString &neden, const QString &sonuc, const QString &yol,
+                   const QString &ayrinti) {
+    QString metin = neden + QStringLiteral(", ") + sonuc + QStringLiteral(": ") + tam_yol(yol);
+    if (!ayrinti.isEmpty())
+        metin += QStringLiteral(" (") + ayrinti + QLatin1Char(')');
+    return metin;
+}
+
+QString sqlite_hatasi(const Veritabani &vt, const QString &sonuc, const QString &yol) {
+    return hata_metni(neden(vt.hata_kodu()), sonuc, yol, vt.hata());
+}
+
+bool satiri_yaz(Veritabani &vt, const CalismaAyarlari &a) {
+    Islem islem(vt);
+    if (!islem.basladi())
+        return false;
+
+    Ifade sil(vt, TuruSil);
+    if (!sil.hazir() || !sil.bagla(1, a.saat_turu) || sil.adim() != Ifade::Adim::Bitti)
+        return false;
+
+    Ifade ekle(vt, SatirEkle);
+    if (!ekle.hazir())
+        return false;
+    const QString metinler[] = {a.soru_koku,   a.meb_not,       a.ogretmen,
+                                a.akrep_renk,  a.yelkovan_renk, a.cerceve_renk,
+                                a.dakika_renk, a.saat_turu,     a.rakam_stili};
+    int sira = 1;
+    for (const QString &metin : metinler) {
+        if (!ekle.bagla(sira++, metin))
+            return false;
+    }
+    if (!ekle.bagla(sira, a.saat_sayisi) || ekle.adim() != Ifade::Adim::Bitti)
+        return false;
+
+    return islem.onayla();
+}
+
+CalismaAyarlari satirdan(const Ifade &s) {
+    CalismaAyarlari a;
+    a.soru_koku = s.metin(1);
+    a.meb_not = s.metin(2);
+    a.ogretmen = s.metin(3);
+    a.akrep_renk = s.metin(4);
+    a.yelkovan_renk = s.metin(5);
+    a.cerceve_renk = s.metin(6);
+    a.dakika_renk = s.metin(7);
+    a.saat_turu = s.metin(8);
+    a.rakam_stili = s.metin(9);
+    // A count written by someone else may be anything; keep it an int and let the spin box clamp.
+    a.saat_sayisi = int(std::clamp<qint64>(s.tamsayi(10), INT_MIN, INT_MAX));
+    return a;
+}
+
+// Runs one of the two row queries read-only; `tur` is bound when the query has a parameter.
+std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, const QString *tur,
+                                         QString &hata) {
+    hata.clear();
+    // A load never creates the file: no file simply means nothing was saved yet.
+    if (!QFileInfo::exists(yol))
+        return std::nullopt;
+
+    Veritabani vt;
+    if (!vt.ac(yol, Veritabani::Kip::SaltOkunur)) {
+        hata = sqlite_hatasi(vt, Okunamadi, yol);
+        return std::nullopt;
+    }
+
+    // Without this check a missing table would look like "no row saved yet".
+    {
+        Ifade tablo(vt, TabloVarMi);
+        if (!tablo.hazir()) {
+            hata = sqlite_hatasi(vt, Okunamadi, yol);
+            return std::nullopt;
+        }
+        switch (tablo.adim()) {
+        case Ifade::Adim::Satir:
+            break;
+        case Ifade::Adim::Bitti:
+            hata =
+                hata_metni(QStringLiteral("Veritabanında ayarlar tablosu yok"), Okunamadi, yol, {});
+            return std::nullopt;
+        case Ifade::Adim::Hata:
+            hata = sqlite_hatasi(vt, Okunamadi, yol);
+            return std::nullopt;
+        }
+    }
+
+    Ifade sorgu(vt, sql);
+    if (!sorgu.hazir() || (tur && !sorgu.bagla(1, *tur))) {
+        hata = sqlite_hatasi(vt, Okunamadi, yol);
+        return std::nullopt;
+    }
+    if (sorgu.sutun_sayisi() < SutunSayisi) {
+        hata = hata_metni(QStringLiteral("Veritabanındaki ayarlar tablosunun sütunları eksik"),
+                          Okunamadi, yol, {});
+        return std::nullopt;
+    }
+    switch (sorgu.adim()) {
+    case Ifade::Adim::Satir:
+        return satirdan(sorgu);
+    case Ifade::Adim::Bitti:
+        return std::nullopt;
+    case Ifade::Adim::Hata:
+        break;
+    }
+    hata = sqlite_hatasi(vt, Okunamadi, yol);
+    return std::nullopt;
+}
+
+} // namespace
+
 AyarDeposu::AyarDeposu(QString dosya_yolu) : yol(std::move(dosya_yolu)) {}
-bool AyarDeposu::dosya_var() const { return QFileInfo::exists(yol); }
-bool AyarDeposu::kaydet(const CalismaAyarlari &) { son_hata = QStringLiteral("henüz yok"); return false; }
-std::optional<CalismaAyarlari> AyarDeposu::en_eski_kayit() { son_hata = QStringLiteral("henüz yok"); return std::nullopt; }
-std::optional<CalismaAyarlari> AyarDeposu::turun_son_kaydi(const QString &) { son_hata = QStringLiteral("henüz yok"); return std::nullopt; }
+
+bool AyarDeposu::dosya_var() const {
+    return QFileInfo::exists(yol);
+}
+
+bool AyarDeposu::kaydet(const CalismaAyarlari &ayarlar) {
+    son_hata.clear();
+    const bool vardi = QFileInfo::exists(yol);
+    bool tamam = false;
+    {
+        Veritabani vt;
+        // The table is created in its own statement, ahead of the transaction of the row.
+        tamam = vt.ac(yol, Veritabani::Kip::YazOlustur) && vt.calistir(TabloyuOlustur) &&
+                satiri_yaz(vt, ayarlar);
+        if (!tamam)
+            son_hata = sqlite_hatasi(vt, Kaydedilemedi, yol);
+    }
+    // Opening creates an empty file before anything can fail; a failed first save must not leave
+    // it behind, or the next load would report a missing table instead of staying silent.
+    if (!tamam && !vardi && QFileInfo(yol).isFile() && QFileInfo(yol).size() == 0)
+        QFile::remove(yol);
+    return tamam;
+}
+
+std::optional<CalismaAyarlari> AyarDeposu::en_eski_kayit() {
+    return satir_oku(yol, EnEskiSatir, nullptr, son_hata);
+}
+
+std::optional<CalismaAyarlari> AyarDeposu::turun_son_kaydi(const QString &saat_turu) {
+    return satir_oku(yol, TurunSonSatiri, &saat_turu, son_hata);
+}

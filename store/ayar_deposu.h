@@ -6,9 +6,8 @@
 #include <QString>
 #include <optional>
 
-class AyarDeposu
-{
-public:
+class AyarDeposu {
+  public:
     explicit AyarDeposu(QString dosya_yolu);
 
     bool dosya_var() const;
@@ -26,7 +25,7 @@ public:
     // Why the last operation failed, in Turkish; empty after a success.
     QString hata() const { return son_hata; }
 
-private:
+  private:
     QString yol;
     QString son_hata;
 };

@@ -1,0 +1,659 @@
+#include "ayar_deposu.h"
+#include "saat_turleri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <sqlite3.h>
+
+#include <climits>
+#include <memory>
+
+namespace {
+
+const QString DosyaAdi = QStringLiteral("saat_sistemi.db");
+
+CalismaAyarlari ornek(const QString &tur, const QString &soru = QStringLiteral("Soru")) {
+    CalismaAyarlari a;
+    a.soru_koku = soru;
+    a.meb_not = QStringLiteral("Bu form hazırlanmıştır.\nHer doğru cevap 1 puandır.");
+    a.ogretmen = QStringLiteral("Zorvik Öğretmen");
+    a.akrep_renk = QStringLiteral("#000000");
+    a.yelkovan_renk = QStringLiteral("#123abc");
+    a.cerceve_renk = QStringLiteral("#099369");
+    a.dakika_renk = QStringLiteral("#808080");
+    a.saat_turu = tur;
+    a.rakam_stili = saat::RomenRakami;
+    a.saat_sayisi = 17;
+    return a;
+}
+
+QByteArray baytlar(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool yaz(const QString &yol, const QByteArray &veri) {
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size();
+}
+
+// Overwrites `uzunluk` bytes from `konum` with a pattern no valid page starts with.
+bool boz(const QString &yol, qint64 konum, qint64 uzunluk) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadWrite) && f.seek(konum) &&
+           f.write(QByteArray(uzunluk, char(0xA5))) == uzunluk;
+}
+
+// The test's own connection, so what is on disk is checked without the code under test.
+class Ham {
+  public:
+    explicit Ham(const QString &yol) {
+        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr);
+    }
+    ~Ham() { sqlite3_close(db); }
+    Q_DISABLE_COPY_MOVE(Ham)
+
+    bool calistir(const QString &sql) {
+        char *mesaj = nullptr;
+        const bool tamam =
+            sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK;
+        if (!tamam)
+            qWarning("%s", mesaj);
+        sqlite3_free(mesaj);
+        return tamam;
+    }
+
+    // Every row, each column as text joined by '|'; NULL shows as "NULL".
+    QStringList satirlar(const QString &sql) {
+        QStringList sonuc;
+        sqlite3_stmt *s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
+            qWarning("%s", sqlite3_errmsg(db));
+            return {QStringLiteral("HATA")};
+        }
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            QStringList sutunlar;
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+                sutunlar << (t ? QString::fromUtf8(t, sqlite3_column_bytes(s, i))
+                               : QStringLiteral("NULL"));
+            }
+            sonuc << sutunlar.join(QLatin1Char('|'));
+        }
+        sqlite3_finalize(s);
+        return sonuc;
+    }
+
+  private:
+    sqlite3 *db = nullptr;
+};
+
+enum class Bozukluk {
+    CopDosya,
+    BosDosya,
+    SemaSayfasiBozuk,
+    TabloSayfasiBozuk,
+    YarimKesilmis,
+    TabloYok,
+    EksikSutunlu,
+    FazlaZorunluSutunlu,
+    DosyaYerindeKlasor,
+    GunlukYerindeKlasor,
+    GunlukYerindeKlasorDosyaYok,
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bozukluk)
+
+class TstAyarDeposu : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstSave_createsTableWithElevenColumnsInOrder();
+    void save_writesTenValuesInColumnOrder();
+    void saveSequence_keepsOneRowPerTypeInSaveOrder_data();
+    void saveSequence_keepsOneRowPerTypeInSaveOrder();
+    void recallNeverSavedType_isNulloptWithoutError();
+    void emptyTable_loadsAreNulloptWithoutError();
+    void absentFile_loadsCreateNothing();
+    void loads_leaveFileUntouched();
+    void awkwardText_roundTripsIntact_data();
+    void awkwardText_roundTripsIntact();
+    void foreignRow_comesBackWithoutCrash_data();
+    void foreignRow_comesBackWithoutCrash();
+    void saveIntoDatabaseWithoutTable_createsItKeepingTheRest();
+
+    void failedSave_keepsFileBytes_data();
+    void failedSave_keepsFileBytes();
+    void failedLoad_saysWhatFailed_data();
+    void failedLoad_saysWhatFailed();
+    void lockHeldByOtherConnection_failsAfterWait_data();
+    void lockHeldByOtherConnection_failsAfterWait();
+    void lockReleasedWithinWait_saveSucceeds();
+    void pathUnderRegularFile_saveFailsAndLoadsStaySilent();
+    void successAfterFailure_clearsError();
+
+  private:
+    bool hazirla(Bozukluk bozukluk);
+
+    std::unique_ptr<QTemporaryDir> klasor;
+    QString yol;
+};
+
+void TstAyarDeposu::init() {
+    klasor = std::make_unique<QTemporaryDir>();
+    QVERIFY(klasor->isValid());
+    yol = klasor->filePath(DosyaAdi);
+}
+
+void TstAyarDeposu::cleanup() {
+    klasor.reset();
+}
+
+bool TstAyarDeposu::hazirla(Bozukluk bozukluk) {
+    const auto gecerli_dosya = [this] {
+        AyarDeposu d(yol);
+        return d.kaydet(ornek(saat::TamSaat)) && d.kaydet(ornek(saat::Yarim));
+    };
+    switch (bozukluk) {
+    case Bozukluk::CopDosya:
+        return yaz(yol,
+                   QByteArray("Bu dosya bir veritabanı değil, öğretmenin notları. ").repeated(200));
+    case Bozukluk::BosDosya:
+        return yaz(yol, {});
+    case Bozukluk::SemaSayfasiBozuk:
+        // Keeps the 100-byte file header, garbles the schema page behind it.
+        return gecerli_dosya() && boz(yol, 100, 4096 - 100);
+    case Bozukluk::TabloSayfasiBozuk:
+        return gecerli_dosya() && boz(yol, 4096, 4096);
+    case Bozukluk::YarimKesilmis:
+        return gecerli_dosya() && QFile::resize(yol, 4096);
+    case Bozukluk::TabloYok:
+        return Ham(yol).calistir(QStringLiteral("CREATE TABLE notlar (metin TEXT)"));
+    case Bozukluk::EksikSutunlu: {
+        Ham h(yol);
+        return h.calistir(QStringLiteral("CREATE TABLE ayarlar (id INTEGER PRIMARY KEY, "
+                                         "saat_turu TEXT)")) &&
+               h.calistir(QStringLiteral("INSERT INTO ayarlar (saat_turu) VALUES ('Tam Saat')"));
+    }
+    case Bozukluk::FazlaZorunluSutunlu: {
+        // The delete of the save succeeds, then the insert is refused: only the transaction keeps
+        // the old row.
+        Ham h(yol);
+        return h.calistir(QStringLiteral(
+                   "CREATE TABLE ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, "
+                   "ogretmen TEXT, akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, "
+                   "dakika_renk TEXT, saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER, "
+                   "sinif TEXT NOT NULL)")) &&
+               h.calistir(QStringLiteral("INSERT INTO ayarlar (saat_turu, sinif) VALUES "
+                                         "('Çeyrek Geçe', '2-A')"));
+    }
+    case Bozukluk::DosyaYerindeKlasor:
+        return QDir(klasor->path()).mkdir(DosyaAdi);
+    case Bozukluk::GunlukYerindeKlasor:
+        // SQLite cannot create its rollback journal, so no write can happen: the read-only case
+        // that root cannot get by permission bits.
+        return gecerli_dosya() && QDir(klasor->path()).mkdir(DosyaAdi + QStringLiteral("-journal"));
+    case Bozukluk::GunlukYerindeKlasorDosyaYok:
+        return QDir(klasor->path()).mkdir(DosyaAdi + QStringLiteral("-journal"));
+    }
+    return false;
+}
+
+void TstAyarDeposu::firstSave_createsTableWithElevenColumnsInOrder() {
+    AyarDeposu depo(yol);
+    QVERIFY(!depo.dosya_var());
+    QVERIFY2(depo.kaydet(ornek(saat::TamSaat)), qPrintable(depo.hata()));
+    QVERIFY(depo.hata().isEmpty());
+    QVERIFY(depo.dosya_var());
+
+    Ham h(yol);
+    // name|type|primary key position
+    const QStringList beklenen{
+        QStringLiteral("id|INTEGER|1"),         QStringLiteral("soru_koku|TEXT|0"),
+        QStringLiteral("meb_not|TEXT|0"),       QStringLiteral("ogretmen|TEXT|0"),
+        QStringLiteral("akrep_renk|TEXT|0"),    QStringLiteral("yelkovan_renk|TEXT|0"),
+        QStringLiteral("cerceve_renk|TEXT|0"),  QStringLiteral("dakika_renk|TEXT|0"),
+        QStringLiteral("saat_turu|TEXT|0"),     QStringLiteral("rakam_stili|TEXT|0"),
+        QStringLiteral("saat_sayisi|INTEGER|0")};
+    QCOMPARE(h.satirlar(QStringLiteral("SELECT name, type, pk FROM pragma_table_info('ayarlar') "
+                                       "ORDER BY cid")),
+             beklenen);
+    // Only the one table: no AUTOINCREMENT bookkeeping, which would stop ids being reused.
+    QCOMPARE(h.satirlar(QStringLiteral("SELECT name FROM sqlite_master")),
+             QStringList{QStringLiteral("ayarlar")});
+}
+
+void TstAyarDeposu::save_writesTenValuesInColumnOrder() {
+    CalismaAyarlari a = ornek(saat::CeyrekKala, QStringLiteral("Saatler kaçı gösteriyor?"));
+    a.rakam_stili = saat::Rakamsiz;
+    a.saat_sayisi = 50;
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    const QStringList disk = Ham(yol).satirlar(QStringLiteral("SELECT * FROM ayarlar"));
+    const QStringList beklenen{QStringList{
+        QStringLiteral("1"), a.soru_koku, a.meb_not, a.ogretmen, a.akrep_renk, a.yelkovan_renk,
+        a.cerceve_renk, a.dakika_renk, a.saat_turu, a.rakam_stili, QStringLiteral("50")}
+                                   .join(QLatin1Char('|'))};
+    QCOMPARE(disk, beklenen);
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT typeof(saat_sayisi) FROM ayarlar")),
+             QStringList{QStringLiteral("integer")});
+
+    QCOMPARE(depo.en_eski_kayit(), std::optional(a));
+    QCOMPARE(depo.turun_son_kaydi(saat::CeyrekKala), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::saveSequence_keepsOneRowPerTypeInSaveOrder_data() {
+    QTest::addColumn<QStringList>("turler");
+    // id|saat_turu|soru_koku on disk, by id; save number n stores the question "kayıt n".
+    QTest::addColumn<QStringList>("satirlar");
+    QTest::addColumn<QString>("en_eski");
+
+    using namespace saat;
+    QTest::newRow("first save gets id 1")
+        << QStringList{TamSaat} << QStringList{QStringLiteral("1|Tam Saat|kayıt 1")} << TamSaat;
+    QTest::newRow("same type twice keeps one row and reuses the newest id")
+        << QStringList{TamSaat, TamSaat} << QStringList{QStringLiteral("1|Tam Saat|kayıt 2")}
+        << TamSaat;
+    QTest::newRow("resaving the newest of two keeps its id")
+        << QStringList{TamSaat, Yarim, Yarim}
+        << QStringList{QStringLiteral("1|Tam Saat|kayıt 1"), QStringLiteral("2|Yarım|kayıt 3")}
+        << TamSaat;
+    QTest::newRow("resaving an older type gets a larger id, the other becomes oldest")
+        << QStringList{TamSaat, Yarim, TamSaat}
+        << QStringList{QStringLiteral("2|Yarım|kayıt 2"), QStringLiteral("3|Tam Saat|kayıt 3")}
+        << Yarim;
+    QTest::newRow("freed largest id is given out again")
+        << QStringList{TamSaat, Yarim, CeyrekKala, Yarim, Yarim}
+        << QStringList{QStringLiteral("1|Tam Saat|kayıt 1"),
+                       QStringLiteral("3|Çeyrek Kala|kayıt 3"), QStringLiteral("4|Yarım|kayıt 5")}
+        << TamSaat;
+    QTest::newRow("all six types then the first again stays at six rows")
+        << (QStringList(turler()) << TamSaat)
+        << QStringList{QStringLiteral("2|Çeyrek Geçe|kayıt 2"),
+                       QStringLiteral("3|Yarım|kayıt 3"),
+                       QStringLiteral("4|Çeyrek Kala|kayıt 4"),
+                       QStringLiteral("5|Saatler 5'in Katları|kayıt 5"),
+                       QStringLiteral("6|Saatler Karışık|kayıt 6"),
+                       QStringLiteral("7|Tam Saat|kayıt 7")}
+        << CeyrekGece;
+}
+
+void TstAyarDeposu::saveSequence_keepsOneRowPerTypeInSaveOrder() {
+    QFETCH(QStringList, turler);
+    QFETCH(QStringList, satirlar);
+    QFETCH(QString, en_eski);
+
+    AyarDeposu depo(yol);
+    for (int i = 0; i < turler.size(); ++i)
+        QVERIFY2(depo.kaydet(ornek(turler[i], QStringLiteral("kayıt %1").arg(i + 1))),
+                 qPrintable(depo.hata()));
+
+    QCOMPARE(Ham(yol).satirlar(
+                 QStringLiteral("SELECT id, saat_turu, soru_koku FROM ayarlar ORDER BY id")),
+             satirlar);
+
+    const auto eski = depo.en_eski_kayit();
+    QVERIFY2(eski, qPrintable(depo.hata()));
+    QCOMPARE(eski->saat_turu, en_eski);
+
+    // Recall by type finds each type's stored row.
+    for (const QString &satir : satirlar) {
+        const QStringList alanlar = satir.split(QLatin1Char('|'));
+        const auto son = depo.turun_son_kaydi(alanlar[1]);
+        QVERIFY2(son, qPrintable(depo.hata()));
+        QCOMPARE(son->soru_koku, alanlar[2]);
+    }
+}
+
+void TstAyarDeposu::recallNeverSavedType_isNulloptWithoutError() {
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    QVERIFY(depo.kaydet(ornek(saat::Yarim)));
+    const QByteArray once = baytlar(yol);
+
+    QCOMPARE(depo.turun_son_kaydi(saat::Karisik), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(baytlar(yol), once);
+}
+
+void TstAyarDeposu::emptyTable_loadsAreNulloptWithoutError() {
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    QVERIFY(Ham(yol).calistir(QStringLiteral("DELETE FROM ayarlar")));
+
+    QCOMPARE(depo.en_eski_kayit(), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::absentFile_loadsCreateNothing() {
+    AyarDeposu depo(yol);
+    QCOMPARE(depo.en_eski_kayit(), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+
+    QVERIFY(!depo.dosya_var());
+    QVERIFY(QDir(klasor->path())
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+void TstAyarDeposu::loads_leaveFileUntouched() {
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    const QByteArray once = baytlar(yol);
+    const QDateTime degisim = QFileInfo(yol).lastModified();
+
+    QVERIFY(depo.en_eski_kayit());
+    QVERIFY(depo.turun_son_kaydi(saat::TamSaat));
+
+    QCOMPARE(baytlar(yol), once);
+    QCOMPARE(QFileInfo(yol).lastModified(), degisim);
+    QCOMPARE(QDir(klasor->path()).entryList(QDir::Files | QDir::Hidden), QStringList{DosyaAdi});
+}
+
+void TstAyarDeposu::awkwardText_roundTripsIntact_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::newRow("apostrophe") << QStringLiteral("Saat'i okuyalım, öğretmen'in notu");
+    QTest::newRow("double quotes") << QStringLiteral("\"Kaç\" diye sor");
+    QTest::newRow("semicolon") << QStringLiteral("bir; iki; üç");
+    QTest::newRow("injection attempt") << QStringLiteral("'); DROP TABLE ayarlar;--");
+    QTest::newRow("where clause breaker") << QStringLiteral("Tam Saat' OR '1'='1");
+    QTest::newRow("turkish letters") << QStringLiteral("ığüşöçİĞÜŞÖÇ âî");
+    QTest::newRow("line feeds and tab") << QStringLiteral("satır 1\nsatır 2\r\n\tgirinti");
+    QTest::newRow("markup") << QStringLiteral("<b>kalın</b> &amp; <i>eğik</i>");
+    QTest::newRow("emoji") << QStringLiteral("⏰ 🕒 saat");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("nul character inside")
+        << QStringLiteral("önce") + QChar(0) + QStringLiteral("sonra");
+    QTest::newRow("long") << QStringLiteral("uzun metin ").repeated(2000);
+}
+
+void TstAyarDeposu::awkwardText_roundTripsIntact() {
+    QFETCH(QString, metin);
+
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::Yarim)));
+    CalismaAyarlari a = ornek(metin, metin);
+    a.meb_not = metin;
+    a.ogretmen = metin;
+    a.rakam_stili = metin;
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+    // The text is also the clock type: saving it again deletes only its own row.
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    QCOMPARE(depo.turun_son_kaydi(metin), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(depo.en_eski_kayit()->saat_turu, saat::Yarim);
+
+    // Still two rows, the re-saved newest one back at id 2, its text stored as given.
+    Ham h(yol);
+    QCOMPARE(h.satirlar(QStringLiteral("SELECT id FROM ayarlar ORDER BY id")),
+             (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QCOMPARE(h.satirlar(QStringLiteral("SELECT soru_koku FROM ayarlar WHERE id = 2")),
+             QStringList{metin});
+}
+
+void TstAyarDeposu::foreignRow_comesBackWithoutCrash_data() {
+    QTest::addColumn<QString>("degerler");   // SQL for the ten value columns
+    QTest::addColumn<QString>("akrep_renk"); // as the store hands it back
+    QTest::addColumn<QString>("saat_turu");
+    QTest::addColumn<int>("saat_sayisi");
+
+    QTest::newRow("count stored as text")
+        << QStringLiteral("'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal "
+                          "Rakam','abc'")
+        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 0;
+    QTest::newRow("numeric text count")
+        << QStringLiteral(
+               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam','25'")
+        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 25;
+    QTest::newRow("NULL in every column")
+        << QStringLiteral("NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL") << QString()
+        << QString() << 0;
+    QTest::newRow("colour that does not parse")
+        << QStringLiteral("'s','n','o','kırmızımsı','#zzz','','#1234','Yarım','Normal Rakam',10")
+        << QStringLiteral("kırmızımsı") << QStringLiteral("Yarım") << 10;
+    QTest::newRow("count beyond int")
+        << QStringLiteral(
+               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',"
+               "99999999999")
+        << QStringLiteral("#000000") << QStringLiteral("Yarım") << INT_MAX;
+    QTest::newRow("negative count")
+        << QStringLiteral(
+               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',-7")
+        << QStringLiteral("#000000") << QStringLiteral("Yarım") << -7;
+    QTest::newRow("fractional count")
+        << QStringLiteral(
+               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',12.9")
+        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 12;
+    QTest::newRow("texts and count as blobs")
+        << QStringLiteral("X'73','n','o',X'23616263646566','#000000','#000000','#000000',"
+                          "X'596172C4B16D','Normal Rakam',X'3130'")
+        << QStringLiteral("#abcdef") << QStringLiteral("Yarım") << 10;
+    QTest::newRow("invalid utf-8")
+        << QStringLiteral("'s','n','o',X'FFFE00','#000000','#000000','#000000','Yarım',"
+                          "'Normal Rakam',3")
+        << QStringLiteral("\uFFFD\uFFFD") + QChar(0) << QStringLiteral("Yarım") << 3;
+}
+
+void TstAyarDeposu::foreignRow_comesBackWithoutCrash() {
+    QFETCH(QString, degerler);
+    QFETCH(QString, akrep_renk);
+    QFETCH(QString, saat_turu);
+    QFETCH(int, saat_sayisi);
+
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    Ham h(yol);
+    QVERIFY(h.calistir(QStringLiteral("DELETE FROM ayarlar")));
+    QVERIFY(h.calistir(QStringLiteral("INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, "
+                                      "akrep_renk, yelkovan_renk, cerceve_renk, dakika_renk, "
+                                      "saat_turu, rakam_stili, saat_sayisi) VALUES (") +
+                       degerler + QLatin1Char(')')));
+
+    const auto a = depo.en_eski_kayit();
+    QVERIFY2(a, qPrintable(depo.hata()));
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(a->akrep_renk, akrep_renk);
+    QCOMPARE(a->saat_turu, saat_turu);
+    QCOMPARE(a->saat_sayisi, saat_sayisi);
+}
+
+void TstAyarDeposu::saveIntoDatabaseWithoutTable_createsItKeepingTheRest() {
+    QVERIFY(hazirla(Bozukluk::TabloYok));
+    QVERIFY(Ham(yol).calistir(QStringLiteral("INSERT INTO notlar VALUES ('kalsın')")));
+
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(ornek(saat::Yarim)), qPrintable(depo.hata()));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(ornek(saat::Yarim)));
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT metin FROM notlar")),
+             QStringList{QStringLiteral("kalsın")});
+}
+
+void TstAyarDeposu::failedSave_keepsFileBytes_data() {
+    QTest::addColumn<Bozukluk>("bozukluk");
+    QTest::addColumn<QString>("neden");
+
+    const QString bozuk = QStringLiteral("bozuk ya da bir veritabanı değil");
+    const QString erisilemedi = QStringLiteral("erişilemedi");
+    QTest::newRow("garbage file") << Bozukluk::CopDosya << bozuk;
+    QTest::newRow("schema page garbled") << Bozukluk::SemaSayfasiBozuk << bozuk;
+    QTest::newRow("table page garbled") << Bozukluk::TabloSayfasiBozuk << bozuk;
+    QTest::newRow("truncated file") << Bozukluk::YarimKesilmis << bozuk;
+    QTest::newRow("table with missing columns")
+        << Bozukluk::EksikSutunlu << QStringLiteral("no column named");
+    QTest::newRow("insert refused after the delete")
+        << Bozukluk::FazlaZorunluSutunlu << QStringLiteral("kaydı kabul etmedi");
+    QTest::newRow("folder where the file should be") << Bozukluk::DosyaYerindeKlasor << erisilemedi;
+    QTest::newRow("journal cannot be created") << Bozukluk::GunlukYerindeKlasor << erisilemedi;
+    QTest::newRow("journal cannot be created, no file yet")
+        << Bozukluk::GunlukYerindeKlasorDosyaYok << erisilemedi;
+}
+
+void TstAyarDeposu::failedSave_keepsFileBytes() {
+    QFETCH(Bozukluk, bozukluk);
+    QFETCH(QString, neden);
+
+    QVERIFY(hazirla(bozukluk));
+    const bool vardi = QFileInfo::exists(yol);
+    const QByteArray once = baytlar(yol);
+    const QStringList girdiler = QDir(klasor->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    AyarDeposu depo(yol);
+    QVERIFY(!depo.kaydet(ornek(saat::CeyrekGece)));
+    QVERIFY2(depo.hata().contains(neden), qPrintable(depo.hata()));
+    QVERIFY2(depo.hata().contains(QStringLiteral("ayarlar kaydedilemedi")),
+             qPrintable(depo.hata()));
+    QVERIFY2(depo.hata().contains(QDir::toNativeSeparators(QFileInfo(yol).absoluteFilePath())),
+             qPrintable(depo.hata()));
+
+    QCOMPARE(QFileInfo::exists(yol), vardi);
+    QCOMPARE(baytlar(yol), once);
+    QCOMPARE(QDir(klasor->path()).entryList(QDir::AllEntries | QDir::Hidden), girdiler);
+}
+
+void TstAyarDeposu::failedLoad_saysWhatFailed_data() {
+    QTest::addColumn<Bozukluk>("bozukluk");
+    QTest::addColumn<QString>("neden");
+
+    const QString bozuk = QStringLiteral("bozuk ya da bir veritabanı değil");
+    const QString tablo_yok = QStringLiteral("ayarlar tablosu yok");
+    QTest::newRow("garbage file") << Bozukluk::CopDosya << bozuk;
+    QTest::newRow("empty file has no table") << Bozukluk::BosDosya << tablo_yok;
+    QTest::newRow("schema page garbled") << Bozukluk::SemaSayfasiBozuk << bozuk;
+    QTest::newRow("table page garbled") << Bozukluk::TabloSayfasiBozuk << bozuk;
+    QTest::newRow("truncated file") << Bozukluk::YarimKesilmis << bozuk;
+    QTest::newRow("database without the table") << Bozukluk::TabloYok << tablo_yok;
+    QTest::newRow("table with missing columns")
+        << Bozukluk::EksikSutunlu << QStringLiteral("sütunları eksik");
+    QTest::newRow("folder where the file should be")
+        << Bozukluk::DosyaYerindeKlasor << QStringLiteral("erişilemedi");
+    // SQLite takes the folder for a journal left by a crash and cannot read it.
+    QTest::newRow("folder where the journal should be")
+        << Bozukluk::GunlukYerindeKlasor << QStringLiteral("erişilemedi");
+}
+
+void TstAyarDeposu::failedLoad_saysWhatFailed() {
+    QFETCH(Bozukluk, bozukluk);
+    QFETCH(QString, neden);
+
+    QVERIFY(hazirla(bozukluk));
+    const QByteArray once = baytlar(yol);
+    const QStringList girdiler = QDir(klasor->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    AyarDeposu depo(yol);
+    QCOMPARE(depo.en_eski_kayit(), std::nullopt);
+    QVERIFY2(depo.hata().contains(neden), qPrintable(depo.hata()));
+    QVERIFY2(depo.hata().contains(QStringLiteral("ayarlar okunamadı")), qPrintable(depo.hata()));
+
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
+    QVERIFY2(depo.hata().contains(neden), qPrintable(depo.hata()));
+
+    QCOMPARE(baytlar(yol), once);
+    QCOMPARE(QDir(klasor->path()).entryList(QDir::AllEntries | QDir::Hidden), girdiler);
+}
+
+void TstAyarDeposu::lockHeldByOtherConnection_failsAfterWait_data() {
+    QTest::addColumn<int>("islem");
+    QTest::newRow("save") << 0;
+    QTest::newRow("restore oldest") << 1;
+    QTest::newRow("recall by type") << 2;
+}
+
+void TstAyarDeposu::lockHeldByOtherConnection_failsAfterWait() {
+    QFETCH(int, islem);
+
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    const QByteArray once = baytlar(yol);
+
+    {
+        Ham kilit(yol);
+        QVERIFY(kilit.calistir(QStringLiteral("BEGIN EXCLUSIVE")));
+        switch (islem) {
+        case 0:
+            QVERIFY(!depo.kaydet(ornek(saat::TamSaat, QStringLiteral("yeni"))));
+            break;
+        case 1:
+            QCOMPARE(depo.en_eski_kayit(), std::nullopt);
+            break;
+        case 2:
+            QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
+            break;
+        }
+        QVERIFY2(depo.hata().contains(QStringLiteral("başka bir program tarafından kilitli")),
+                 qPrintable(depo.hata()));
+        QVERIFY(kilit.calistir(QStringLiteral("ROLLBACK")));
+    }
+
+    QCOMPARE(baytlar(yol), once);
+    QCOMPARE(depo.en_eski_kayit(), std::optional(ornek(saat::TamSaat)));
+}
+
+void TstAyarDeposu::lockReleasedWithinWait_saveSucceeds() {
+    AyarDeposu depo(yol);
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+
+    // Another program finishing a short write: the save waits for it instead of failing.
+    Ham kilit(yol);
+    QVERIFY(kilit.calistir(QStringLiteral("BEGIN EXCLUSIVE")));
+    std::unique_ptr<QThread> birakan(QThread::create([&kilit] {
+        QThread::msleep(200);
+        kilit.calistir(QStringLiteral("ROLLBACK"));
+    }));
+    birakan->start();
+    const bool tamam = depo.kaydet(ornek(saat::TamSaat, QStringLiteral("yeni")));
+    birakan->wait();
+
+    QVERIFY2(tamam, qPrintable(depo.hata()));
+    QCOMPARE(depo.en_eski_kayit()->soru_koku, QStringLiteral("yeni"));
+}
+
+void TstAyarDeposu::pathUnderRegularFile_saveFailsAndLoadsStaySilent() {
+    const QString dosya = klasor->filePath(QStringLiteral("notlar.txt"));
+    QVERIFY(yaz(dosya, "klasör değil"));
+    AyarDeposu depo(dosya + QLatin1Char('/') + DosyaAdi);
+
+    QVERIFY(!depo.kaydet(ornek(saat::TamSaat)));
+    QVERIFY2(depo.hata().contains(QStringLiteral("erişilemedi, ayarlar kaydedilemedi")),
+             qPrintable(depo.hata()));
+    QCOMPARE(baytlar(dosya), QByteArray("klasör değil"));
+
+    QVERIFY(!depo.dosya_var());
+    QCOMPARE(depo.en_eski_kayit(), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::successAfterFailure_clearsError() {
+    QVERIFY(hazirla(Bozukluk::CopDosya));
+    AyarDeposu depo(yol);
+    QVERIFY(!depo.kaydet(ornek(saat::TamSaat)));
+    QVERIFY(!depo.hata().isEmpty());
+    QVERIFY(QFile::remove(yol));
+    QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
+    QVERIFY(depo.hata().isEmpty());
+
+    QVERIFY(Ham(yol).calistir(QStringLiteral("DROP TABLE ayarlar")));
+    QVERIFY(!depo.en_eski_kayit());
+    QVERIFY(!depo.hata().isEmpty());
+    QVERIFY(AyarDeposu(yol).kaydet(ornek(saat::Yarim)));
+    QVERIFY(depo.en_eski_kayit());
+    QVERIFY(depo.hata().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstAyarDeposu)
+#include "tst_ayar_deposu.moc"
