@@ -2,8 +2,10 @@
 // Writes the worksheet PDF: clock pages, the assessment band and the closing class list.
 
 #include "calisma_ayarlari.h"
+#include "yazi_tipi_arama.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
@@ -12,6 +14,8 @@ struct KagitSonucu {
     QString dosya_yolu;   // the written file, or the one that could not be written
     QString hata;         // why nothing was written, in Turkish; empty on success
     QStringList uyarilar; // written all the same, but the teacher should know (e.g. a bad font file)
+    QString duz_yazi_tipi;   // the regular and bold font names this file's page frames use:
+    QString kalin_yazi_tipi; // "Arial-TR"/"Arial-Bold-TR" or "Helvetica"/"Helvetica-Bold"
 
     bool basarili() const { return hata.isEmpty(); }
 };
@@ -21,3 +25,8 @@ struct KagitSonucu {
 // replaced only by a complete one.
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele);
+
+// The same with the TrueType pairs to try given explicitly, in order.
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                               const QDateTime &simdi, QRandomGenerator &rastgele,
+                               const QList<YaziTipiAdayi> &yazi_tipi_adaylari);

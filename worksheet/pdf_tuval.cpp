@@ -1,0 +1,209 @@
+#include "pdf_tuval.h"
+
+#include "yazi_tipi_kaydi.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+
+#include <cmath>
+
+namespace {
+
+// Device units per point. At 72 dpi Qt would round glyph advances to whole points and centred
+// texts would drift; at 72000 dpi one point is 1000 units.
+constexpr double Olcek = 1000.0;
+constexpr int Cozunurluk = 72 * int(Olcek);
+
+} // namespace
+
+PdfTuval::PdfTuval(QIODevice *cihaz) : yazici(cihaz)
+{
+    yazici.setResolution(Cozunurluk);
+    yazici.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    yazici.setCreator(QString());
+    yazici.setTitle(QString());
+    // Qt writes the page box in whole points (595 x 842); flipping against that height puts
+    // every PDF-space point at exactly its own coordinates in the file.
+    sayfa_yuksekligi = yazici.pageLayout().fullRectPoints().height();
+    ressam.begin(&yazici);
+    varsayilan_durum();
+}
+
+PdfTuval::~PdfTuval()
+{
+    if (ressam.isActive())
+        ressam.end();
+}
+
+void PdfTuval::varsayilan_durum()
+{
+    dolgu = Qt::black;
+    cizgi_renk = Qt::black;
+    kalinlik = 1;
+    uc = CizgiUcu::Kesik;
+    yazi_tipi(yazi_tipi::Helvetica, 12);
+}
+
+void PdfTuval::sayfayi_hazirla()
+{
+    if (!sayfa_kapali)
+        return;
+    sayfa_kapali = false;
+    yazici.newPage();
+    ++sayfa;
+}
+
+void PdfTuval::sayfayi_bitir()
+{
+    sayfayi_hazirla(); // an ended page that got no drawing still counts as a page
+    sayfa_kapali = true;
+    varsayilan_durum();
+}
+
+bool PdfTuval::bitir()
+{
+    return ressam.isActive() && ressam.end();
+}
+
+void PdfTuval::dolgu_rengi(const QColor &renk)
+{
+    dolgu = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
+}
+
+void PdfTuval::cizgi_rengi(const QColor &renk)
+{
+    cizgi_renk = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
+}
+
+void PdfTuval::cizgi_kalinligi(double punto)
+{
+    kalinlik = punto;
+}
+
+void PdfTuval::cizgi_ucu(CizgiUcu yeni)
+{
+    uc = yeni;
+}
+
+void PdfTuval::yazi_tipi(const QString &ad, double punto)
+{
+    if (ad == yazi_tipi_adi && punto == yazi_boyu && olcu)
+        return;
+    yazi_tipi_adi = ad;
+    yazi_boyu = punto;
+    etkin_font = yazi_tipi::font(ad, punto);
+    olcu.emplace(etkin_font, &yazici);
+}
+
+// Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant
+// digits, and the noise digits below a thousandth of a point would only bloat the file.
+QPointF PdfTuval::nokta(double x, double y) const
+{
+    return {std::round(x * Olcek), std::round((sayfa_yuksekligi - y) * Olcek)};
+}
+
+QRectF PdfTuval::kutu(double x, double y, double genislik, double yukseklik) const
+{
+    const QPointF sol_ust = nokta(x, y + yukseklik);
+    const QPointF sag_alt = nokta(x + genislik, y);
+    return {sol_ust, sag_alt};
+}
+
+void PdfTuval::kalem_ve_firca(bool doldur, bool ciz)
+{
+    if (ciz) {
+        QPen kalem(cizgi_renk, kalinlik * Olcek, Qt::SolidLine,
+                   uc == CizgiUcu::Yuvarlak ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
+        kalem.setMiterLimit(10); // the PDF default
+        ressam.setPen(kalem);
+    } else {
+        ressam.setPen(Qt::NoPen);
+    }
+    ressam.setBrush(doldur ? QBrush(dolgu) : QBrush(Qt::NoBrush));
+}
+
+void PdfTuval::cizgi(double x1, double y1, double x2, double y2)
+{
+    sayfayi_hazirla();
+    kalem_ve_firca(false, true);
+    ressam.drawLine(nokta(x1, y1), nokta(x2, y2));
+}
+
+void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
+                          bool ciz)
+{
+    sayfayi_hazirla();
+    if (!doldur && !ciz)
+        return;
+    kalem_ve_firca(doldur, ciz);
+    ressam.drawRect(kutu(x, y, genislik, yukseklik));
+}
+
+void PdfTuval::yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik,
+                                   double yaricap, bool doldur, bool ciz)
+{
+    sayfayi_hazirla();
+    if (!doldur && !ciz)
+        return;
+    kalem_ve_firca(doldur, ciz);
+    ressam.drawRoundedRect(kutu(x, y, genislik, yukseklik), yaricap * Olcek, yaricap * Olcek);
+}
+
+void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz)
+{
+    sayfayi_hazirla();
+    if (!doldur && !ciz)
+        return;
+    kalem_ve_firca(doldur, ciz);
+    ressam.drawEllipse(nokta(x, y), yaricap * Olcek, yaricap * Olcek);
+}
+
+double PdfTuval::metin_genisligi(const QString &yazi) const
+{
+    return olcu->horizontalAdvance(yazi) / Olcek;
+}
+
+void PdfTuval::yaz(double x, double y, const QString &yazi)
+{
+    sayfayi_hazirla();
+    if (yazi.isEmpty())
+        return;
+    if (ressam.font() != etkin_font)
+        ressam.setFont(etkin_font);
+    ressam.setPen(dolgu);
+    ressam.drawText(nokta(x, y), yazi);
+}
+
+void PdfTuval::metin(double x, double y, const QString &yazi)
+{
+    yaz(x, y, yazi);
+}
+
+void PdfTuval::ortali_metin(double x, double y, const QString &yazi)
+{
+    yaz(x - metin_genisligi(yazi) / 2, y, yazi);
+}
+
+void PdfTuval::saga_dayali_metin(double x, double y, const QString &yazi)
+{
+    yaz(x - metin_genisligi(yazi), y, yazi);
+}
+
+void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi)
+{
+    for (const QString &satir : satirlar) {
+        yaz(x, y, satir);
+        y -= satir_araligi;
+    }
+}
+
+QStringList PdfTuval::kayitli_yazi_tipleri() const
+{
+    return yazi_tipi::kayitli_adlar();
+}
+
+bool PdfTuval::yazi_tipi_kayitli(const QString &ad) const
+{
+    return yazi_tipi::kayitli_mi(ad);
+}

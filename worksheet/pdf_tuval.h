@@ -1,0 +1,88 @@
+#pragma once
+// An A4 PDF canvas in the PDF's own terms: points, origin at the bottom left, y growing upwards,
+// and a drawing state (fill and stroke colour, line width, line cap, font) that persists within
+// a page until changed and starts from the PDF defaults on every page.
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class QIODevice;
+
+class PdfTuval
+{
+public:
+    enum class CizgiUcu { Kesik, Yuvarlak };
+
+    // Starts writing to `cihaz`, which must be open for writing and outlive the canvas.
+    explicit PdfTuval(QIODevice *cihaz);
+    ~PdfTuval();
+    Q_DISABLE_COPY_MOVE(PdfTuval)
+
+    // False when the painter could not start on the device.
+    bool hazir() const { return ressam.isActive(); }
+
+    void dolgu_rengi(const QColor &renk);
+    void cizgi_rengi(const QColor &renk);
+    void cizgi_kalinligi(double punto);
+    void cizgi_ucu(CizgiUcu uc);
+    // `ad` is one of the registered names (see yazi_tipi_kaydi.h).
+    void yazi_tipi(const QString &ad, double punto);
+
+    void cizgi(double x1, double y1, double x2, double y2);
+    // Rectangles have their lower left corner at (x, y); outlines are centred on the edge.
+    void dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
+                    bool ciz);
+    void yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik, double yaricap,
+                             bool doldur, bool ciz);
+    void daire(double x, double y, double yaricap, bool doldur, bool ciz);
+
+    // Texts are filled in the fill colour with their baseline at y; alignment uses the sum of
+    // the glyphs' advance widths at the current font size, without kerning.
+    void metin(double x, double y, const QString &yazi);
+    void ortali_metin(double x, double y, const QString &yazi);
+    void saga_dayali_metin(double x, double y, const QString &yazi);
+    // Left-aligned lines, the first baseline at y, each next one `satir_araligi` lower.
+    void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
+    double metin_genisligi(const QString &yazi) const;
+
+    QStringList kayitli_yazi_tipleri() const;
+    bool yazi_tipi_kayitli(const QString &ad) const;
+
+    // 1 for the first page.
+    int sayfa_numarasi() const { return sayfa_kapali ? sayfa + 1 : sayfa; }
+    // Closes the current page; the next drawing opens a fresh one with the default state.
+    void sayfayi_bitir();
+    // Finishes the document. True only when the painter wrote everything without error.
+    bool bitir();
+
+private:
+    void varsayilan_durum();
+    void sayfayi_hazirla();
+    QPointF nokta(double x, double y) const;
+    QRectF kutu(double x, double y, double genislik, double yukseklik) const;
+    void kalem_ve_firca(bool doldur, bool ciz);
+    void yaz(double x, double y, const QString &yazi);
+
+    QPdfWriter yazici;
+    QPainter ressam;
+    double sayfa_yuksekligi = 0; // of the page box as written, in points
+    int sayfa = 1;
+    bool sayfa_kapali = false;
+
+    QColor dolgu;
+    QColor cizgi_renk;
+    double kalinlik = 1;
+    CizgiUcu uc = CizgiUcu::Kesik;
+    QString yazi_tipi_adi;
+    double yazi_boyu = 12;
+    QFont etkin_font;
+    std::optional<QFontMetricsF> olcu;
+};

@@ -1,0 +1,104 @@
+#include "saat_yuzu.h"
+
+#include "birimler.h"
+#include "pdf_tuval.h"
+#include "saat_turleri.h"
+#include "yazi_tipi_kaydi.h"
+
+#include <QColor>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double cm = birim::cm;
+
+QPointF acidaki_nokta(double x, double y, double uzaklik, double derece)
+{
+    const double radyan = derece * std::numbers::pi / 180.0;
+    return {x + uzaklik * std::cos(radyan), y + uzaklik * std::sin(radyan)};
+}
+
+// A line along the ray at `derece` from distance `bas` to distance `son` from (x, y).
+void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double derece)
+{
+    const QPointF a = acidaki_nokta(x, y, bas, derece);
+    const QPointF b = acidaki_nokta(x, y, son, derece);
+    c.cizgi(a.x(), a.y(), b.x(), b.y());
+}
+
+} // namespace
+
+int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele)
+{
+    if (saat_turu == saat::TamSaat)
+        return 0;
+    if (saat_turu == saat::CeyrekGece)
+        return 15;
+    if (saat_turu == saat::Yarim)
+        return 30;
+    if (saat_turu == saat::CeyrekKala)
+        return 45;
+    if (saat_turu == saat::BesinKatlari)
+        return int(rastgele.bounded(12)) * 5;
+    return int(rastgele.bounded(60));
+}
+
+void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
+                  const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele)
+{
+    const QColor yelkovan(ayarlar.yelkovan_renk);
+
+    c.cizgi_kalinligi(3);
+    c.cizgi_rengi(QColor(ayarlar.cerceve_renk));
+    c.daire(x, y, r, false, true);
+
+    for (int i = 0; i < 60; ++i) {
+        double uzunluk = 3;
+        if (i % 5 == 0) {
+            c.cizgi_rengi(QColor(ayarlar.dakika_renk));
+            c.cizgi_kalinligi(1.5);
+            uzunluk = 6;
+        } else {
+            c.cizgi_rengi(QColor(0xd3, 0xd3, 0xd3));
+            c.cizgi_kalinligi(0.5);
+        }
+        isin_ciz(c, x, y, r, r - uzunluk, 90.0 - 6.0 * i);
+    }
+
+    if (ayarlar.rakam_stili != saat::Rakamsiz) {
+        c.dolgu_rengi(Qt::black);
+        c.yazi_tipi(yazi_tipi::kalin_ad(), 10);
+        for (int i = 0; i < 12; ++i) {
+            const QPointF p = acidaki_nokta(x, y, r - 12, 90.0 - 30.0 * i);
+            c.ortali_metin(p.x(), p.y() - 3, saat::kadran_etiketi(ayarlar.rakam_stili, i));
+        }
+    }
+
+    const int dakika = dakika_sec(ayarlar.saat_turu, rastgele);
+    const double yelkovan_acisi = 90.0 - 6.0 * dakika;
+    // The hour hand moves on between the marks as the minutes pass.
+    const double akrep_acisi = 90.0 - 30.0 * saat_vakti - (dakika / 60.0) * 30.0;
+
+    c.cizgi_rengi(QColor(ayarlar.akrep_renk));
+    c.cizgi_kalinligi(4);
+    c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+    isin_ciz(c, x, y, 0, r - 1.6 * cm, akrep_acisi);
+
+    c.cizgi_rengi(yelkovan);
+    c.cizgi_kalinligi(2.5);
+    c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+    isin_ciz(c, x, y, 0, r - 1.0 * cm, yelkovan_acisi);
+
+    c.dolgu_rengi(yelkovan);
+    c.daire(x, y, 0.12 * cm, true, false);
+
+    c.cizgi_rengi(Qt::black);
+    c.cizgi_kalinligi(1);
+    c.dikdortgen(x - 1 * cm, y - r - 0.8 * cm, 2 * cm, 0.6 * cm, false, true);
+
+    // No fill colour of its own: the colon shows in the minute-hand colour set above.
+    c.yazi_tipi(yazi_tipi::duz_ad(), 12);
+    c.ortali_metin(x, y - r - 0.67 * cm, QStringLiteral(":"));
+}

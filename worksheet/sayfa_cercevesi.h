@@ -1,0 +1,24 @@
+#pragma once
+// The frame of a worksheet page: header band with name box and texts, the question, and the
+// footers of the clock pages and of the closing page.
+
+#include "yazi_tipi_arama.h"
+
+#include <QString>
+
+class PdfTuval;
+
+// Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the upper-cased topic.
+void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+
+// "SORU: " in red and the question stem wrapped to 80 characters in blue.
+void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);
+
+// Date on the left, signature in the middle, page number on the right.
+void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih);
+
+// The class-list page's footer: signature and page number, in whatever fill colour is set.
+void pdf_kapanis_alt_bilgisi(PdfTuval &c);
+
+// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping.
+QString konu_satiri(const QString &saat_turu);

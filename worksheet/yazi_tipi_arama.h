@@ -1,0 +1,35 @@
+#pragma once
+// Finds the TrueType pair for the worksheet and registers it as "Arial-TR"/"Arial-Bold-TR".
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// File paths of a regular and a bold TrueType file that belong together.
+struct YaziTipiAdayi {
+    QString duz;
+    QString kalin;
+};
+
+// The names a generation draws its header, question and footer with.
+struct YaziTipiCifti {
+    QString duz;
+    QString kalin;
+};
+
+// Folder of the data files shipped with the program: <appdir>/resources in the build tree,
+// <appdir>/../share/morvane when installed, else the current working directory.
+QString kaynak_dizini();
+
+// "arial.ttf" and "arialbd.ttf" in `dizin`.
+YaziTipiAdayi arial_adayi(const QString &dizin);
+
+// The search order: the resource directory, "C:/Windows/Fonts/", the system's Arial, then the
+// metric-compatible Liberation Sans.
+QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari();
+
+// Registers the first usable candidate and returns ("Arial-TR", "Arial-Bold-TR"); without one,
+// ("Helvetica", "Helvetica-Bold"). A candidate whose regular file is missing is skipped
+// silently; one whose bold file is missing or whose files Qt cannot load is skipped with a
+// Turkish warning appended to `uyarilar`.
+YaziTipiCifti yazi_tiplerini_hazirla(const QList<YaziTipiAdayi> &adaylar, QStringList &uyarilar);
