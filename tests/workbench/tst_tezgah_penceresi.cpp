@@ -1,0 +1,408 @@
+// The workbench dialog built headless: its column of settings, defaults, colour picking, the
+// repaints it asks for, and the recall of a clock type's latest stored design.
+
+#include "ayar_deposu.h"
+#include "bildirim.h"
+#include "cikti_yakalayici.h"
+#include "renk.h"
+#include "saat_turleri.h"
+#include "tezgah_penceresi.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Counts the paint events of one widget.
+class BoyamaSayaci : public QObject {
+  public:
+    explicit BoyamaSayaci(QWidget *hedef) { hedef->installEventFilter(this); }
+    int sayi = 0;
+
+  protected:
+    bool eventFilter(QObject *, QEvent *olay) override {
+        if (olay->type() == QEvent::Paint)
+            ++sayi;
+        return false;
+    }
+};
+
+struct Bildirim {
+    QString baslik;
+    QString metin;
+};
+
+CalismaAyarlari kayitli_ayarlar(const QString &tur) {
+    CalismaAyarlari a;
+    a.soru_koku = QStringLiteral("Kayıtlı soru");
+    a.meb_not = QStringLiteral("Kayıtlı not");
+    a.ogretmen = QStringLiteral("Kayıtlı Öğretmen");
+    a.akrep_renk = QStringLiteral("#112233");
+    a.yelkovan_renk = QStringLiteral("#445566");
+    a.cerceve_renk = QStringLiteral("#778899");
+    a.dakika_renk = QStringLiteral("#aabbcc");
+    a.saat_turu = tur;
+    a.rakam_stili = saat::RomenRakami;
+    a.saat_sayisi = 37;
+    return a;
+}
+
+// Everything the workbench holds, to show that an operation changed nothing.
+CalismaAyarlari tasarim(const TezgahPenceresi &t) {
+    CalismaAyarlari a;
+    t.tasarimi_oku(a);
+    return a;
+}
+
+QMap<QString, QString> renkler(const TezgahPenceresi &t) {
+    return {{QStringLiteral("akrep"), renk_adi(t.renk_akrep)},
+            {QStringLiteral("yelkovan"), renk_adi(t.renk_yelkovan)},
+            {QStringLiteral("cerceve"), renk_adi(t.renk_cerceve)},
+            {QStringLiteral("dakika"), renk_adi(t.renk_dakika)}};
+}
+
+} // namespace
+
+class TestTezgahPenceresi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> calisma_dizini;
+    QList<Bildirim> bildirimler;
+
+  private Q_SLOTS:
+    void initTestCase() {
+        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
+            bildirimler.append({baslik, metin});
+        });
+    }
+
+    void init() {
+        calisma_dizini = std::make_unique<QTemporaryDir>();
+        QVERIFY(calisma_dizini->isValid());
+        qputenv("HOME", calisma_dizini->path().toUtf8());
+        QVERIFY(QDir::setCurrent(calisma_dizini->path()));
+        bildirimler.clear();
+    }
+
+    void varsayilanlar() {
+        TezgahPenceresi t;
+        QCOMPARE(t.windowTitle(), QStringLiteral("Saat Üretim Tezgahı | Mutfak"));
+        QCOMPARE(t.minimumSize(), QSize(700, 550));
+        QCOMPARE(renk_adi(t.renk_akrep), QStringLiteral("#000000"));
+        QCOMPARE(renk_adi(t.renk_yelkovan), QStringLiteral("#000000"));
+        QCOMPARE(renk_adi(t.renk_cerceve), QStringLiteral("#099369"));
+        QCOMPARE(renk_adi(t.renk_dakika), QStringLiteral("#808080"));
+
+        QStringList turler;
+        for (int i = 0; i < t.combo_tur->count(); ++i)
+            turler << t.combo_tur->itemText(i);
+        QCOMPARE(turler, saat::turler());
+        QCOMPARE(t.combo_tur->currentText(), QStringLiteral("Tam Saat"));
+
+        QStringList stiller;
+        for (int i = 0; i < t.combo_rakam->count(); ++i)
+            stiller << t.combo_rakam->itemText(i);
+        QCOMPARE(stiller, saat::rakam_stilleri());
+        QCOMPARE(t.combo_rakam->currentText(), QStringLiteral("Normal Rakam"));
+
+        QCOMPARE(t.spin_saat_sayisi->minimum(), 1);
+        QCOMPARE(t.spin_saat_sayisi->maximum(), 50);
+        QCOMPARE(t.spin_saat_sayisi->value(), 10);
+    }
+
+    void ayar_sutunu_data() {
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<QString>("yazi");
+        QTest::addColumn<QString>("stil");
+
+        const QString renk =
+            QStringLiteral("background-color: #ecf0f1; border: 1px solid #bdc3c7; padding: 5px;");
+        QTest::newRow("1 colour heading") << 0 << "<b>Renk Ayarları:</b>" << QString();
+        QTest::newRow("2 hour hand") << 1 << "Akrep Rengi" << renk;
+        QTest::newRow("3 minute hand") << 2 << "Yelkovan Rengi" << renk;
+        QTest::newRow("4 frame") << 3 << "Çerçeve Rengi" << renk;
+        QTest::newRow("5 ticks") << 4 << "Dakika Çizgileri Rengi" << renk;
+        QTest::newRow("6 type heading") << 5 << "<b>Saat Türü:</b>" << QString();
+        QTest::newRow("8 style heading") << 7 << "<b>Rakam Stili:</b>" << QString();
+        QTest::newRow("10 count heading") << 9 << "<b>PDF'deki Saat Sayısı:</b>" << QString();
+        QTest::newRow("12 recall")
+            << 11 << "🔄 Seçili Türün Son Ayarlarını Getir"
+            << "background-color: #16a085; color: white; font-weight: bold; padding: 5px; "
+               "margin-top: 5px;";
+        QTest::newRow("13 quick PDF")
+            << 12 << "🖨️ Bu Ayarlarla PDF Oluştur"
+            << "background-color: #2980b9; color: white; font-weight: bold; padding: 10px; "
+               "margin-top: 10px;";
+        QTest::newRow("15 save") << 14 << "💾 DB'ye Kaydet"
+                                 << "background-color: #e67e22; color: white; font-weight: bold; "
+                                    "padding: 8px;";
+        QTest::newRow("16 restore") << 15 << "📂 DB'den Geri Yükle"
+                                    << "background-color: #34495e; color: white; "
+                                       "font-weight: bold; padding: 8px;";
+    }
+
+    void ayar_sutunu() {
+        QFETCH(int, sira);
+        QFETCH(QString, yazi);
+        QFETCH(QString, stil);
+
+        TezgahPenceresi t;
+        QCOMPARE(t.ayarlar_layout->count(), 16);
+        QWidget *oge = t.ayarlar_layout->itemAt(sira)->widget();
+        QVERIFY(oge);
+        if (auto *etiket = qobject_cast<QLabel *>(oge))
+            QCOMPARE(etiket->text(), yazi);
+        else
+            QCOMPARE(qobject_cast<QPushButton *>(oge)->text(), yazi);
+        QCOMPARE(oge->styleSheet(), stil);
+    }
+
+    void ayar_sutunu_uyeleri_sirasinda() {
+        TezgahPenceresi t;
+        const QList<QWidget *> beklenen{t.btn_akrep_renk,   t.btn_yelkovan_renk, t.btn_cerceve_renk,
+                                        t.btn_dakika_renk,  t.combo_tur,         t.combo_rakam,
+                                        t.spin_saat_sayisi, t.btn_son_ayarlar,   t.btn_hizli_pdf,
+                                        t.btn_tezgah_save,  t.btn_tezgah_load};
+        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 11, 12, 14, 15};
+        for (int i = 0; i < siralar.size(); ++i)
+            QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
+        QLayoutItem *esneme = t.ayarlar_layout->itemAt(13);
+        QVERIFY(esneme->spacerItem());
+        QCOMPARE(t.ayarlar_layout->stretch(13), 1);
+    }
+
+    void onizleme_cercevesi_sagda() {
+        TezgahPenceresi t;
+        QCOMPARE(t.layout->count(), 2);
+        QCOMPARE(t.layout->itemAt(0)->layout(), t.ayarlar_layout);
+        QCOMPARE(t.layout->stretch(0), 1);
+        QCOMPARE(t.layout->itemAt(1)->widget(), t.onizleme_alani);
+        QCOMPARE(t.layout->stretch(1), 2);
+        QCOMPARE(t.layout->itemAt(1)->alignment(), Qt::AlignCenter);
+        QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
+        QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
+        QCOMPARE(t.onizleme_alani->styleSheet(),
+                 QStringLiteral("background-color: white; border: 3px solid #099369;"));
+    }
+
+    // The frame's own border never shows: the face covers it, in the workbench's current design.
+    void onizleme_guncel_tasarimi_gosterir() {
+        TezgahPenceresi t;
+        t.renk_akrep = QColor(QStringLiteral("#00ffff"));
+        t.renk_yelkovan = QColor(QStringLiteral("#ff0000"));
+        t.combo_tur->setCurrentText(saat::CeyrekKala);
+        t.combo_rakam->setCurrentText(saat::Rakamsiz);
+        const QImage resim = t.onizleme_alani->grab().toImage();
+        QCOMPARE(resim.size(), QSize(350, 350));
+        QCOMPARE(QColor(resim.pixel(1, 1)).name(), QStringLiteral("#ffffff"));
+        QCOMPARE(QColor(resim.pixel(348, 348)).name(), QStringLiteral("#ffffff"));
+        // "Çeyrek Kala": minute hand to 9 o'clock, hour hand a little left of 12.
+        QCOMPARE(QColor(resim.pixel(100, 175)).name(), QStringLiteral("#ff0000"));
+        QCOMPARE(QColor(resim.pixel(165, 130)).name(), QStringLiteral("#00ffff"));
+        QCOMPARE(QColor(resim.pixel(175, 100)).name(), QStringLiteral("#ffffff"));
+    }
+
+    void renk_dugmesi_secilen_rengi_saklar_data() {
+        QTest::addColumn<QString>("hedef");
+        QTest::newRow("hour hand") << "akrep";
+        QTest::newRow("minute hand") << "yelkovan";
+        QTest::newRow("frame") << "cerceve";
+        QTest::newRow("ticks") << "dakika";
+    }
+
+    void renk_dugmesi_secilen_rengi_saklar() {
+        QFETCH(QString, hedef);
+
+        TezgahPenceresi t;
+        const QMap<QString, QPushButton *> dugmeler{
+            {QStringLiteral("akrep"), t.btn_akrep_renk},
+            {QStringLiteral("yelkovan"), t.btn_yelkovan_renk},
+            {QStringLiteral("cerceve"), t.btn_cerceve_renk},
+            {QStringLiteral("dakika"), t.btn_dakika_renk}};
+        QMap<QString, QString> beklenen = renkler(t);
+        beklenen[hedef] = QStringLiteral("#123456");
+
+        int acilis = 0;
+        t.renk_diyalogu = [&] {
+            ++acilis;
+            return QColor(QStringLiteral("#123456"));
+        };
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        BoyamaSayaci boyama(t.onizleme_alani);
+
+        dugmeler.value(hedef)->click();
+        QCOMPARE(acilis, 1);
+        QCOMPARE(renkler(t), beklenen);
+        QTRY_VERIFY(boyama.sayi > 0);
+    }
+
+    void iptal_edilen_renk_hicbir_seyi_degistirmez() {
+        TezgahPenceresi t;
+        t.renk_diyalogu = [] { return QColor(); };
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        const QImage once = t.onizleme_alani->grab().toImage();
+        const QMap<QString, QString> oncekiler = renkler(t);
+        BoyamaSayaci boyama(t.onizleme_alani);
+
+        for (QPushButton *dugme :
+             {t.btn_akrep_renk, t.btn_yelkovan_renk, t.btn_cerceve_renk, t.btn_dakika_renk})
+            dugme->click();
+        QTest::qWait(50);
+        QCOMPARE(renkler(t), oncekiler);
+        QCOMPARE(boyama.sayi, 0);
+        QCOMPARE(t.onizleme_alani->grab().toImage(), once);
+    }
+
+    // Type and numeral style show in the preview, the count does not; re-selecting the current
+    // text is no change.
+    void onizleme_yenileme_istekleri_data() {
+        QTest::addColumn<QString>("degisim");
+        QTest::addColumn<bool>("yenilenir");
+        QTest::newRow("clock type") << "tur" << true;
+        QTest::newRow("numeral style") << "rakam" << true;
+        QTest::newRow("same clock type again") << "ayni_tur" << false;
+        QTest::newRow("clock count") << "sayi" << false;
+    }
+
+    void onizleme_yenileme_istekleri() {
+        QFETCH(QString, degisim);
+        QFETCH(bool, yenilenir);
+
+        TezgahPenceresi t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QTest::qWait(20);
+        BoyamaSayaci boyama(t.onizleme_alani);
+
+        if (degisim == QLatin1String("tur"))
+            t.combo_tur->setCurrentText(saat::Yarim);
+        else if (degisim == QLatin1String("rakam"))
+            t.combo_rakam->setCurrentText(saat::RomenRakami);
+        else if (degisim == QLatin1String("ayni_tur"))
+            t.combo_tur->setCurrentText(saat::TamSaat);
+        else
+            t.spin_saat_sayisi->setValue(33);
+
+        if (yenilenir) {
+            QTRY_VERIFY(boyama.sayi > 0);
+        } else {
+            QTest::qWait(50);
+            QCOMPARE(boyama.sayi, 0);
+        }
+    }
+
+    void tur_bazli_yukleme_dosya_yokken_sessizdir() {
+        TezgahPenceresi t;
+        const CalismaAyarlari once = tasarim(t);
+        CiktiYakalayici cikti;
+        t.btn_son_ayarlar->click();
+        QCOMPARE(cikti.metin(), QString());
+        QVERIFY(!QFile::exists(ayar_dosyasi));
+        QCOMPARE(tasarim(t), once);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // The stored design comes back through the widgets' own setters; the clock type stays.
+    void tur_bazli_yukleme_tasarimi_getirir_data() {
+        QTest::addColumn<QString>("kayitli_rakam");
+        QTest::addColumn<int>("kayitli_sayi");
+        QTest::addColumn<QString>("kayitli_renk");
+        QTest::addColumn<QString>("beklenen_rakam");
+        QTest::addColumn<int>("beklenen_sayi");
+        QTest::addColumn<QString>("beklenen_renk");
+
+        QTest::newRow("as saved") << saat::RomenRakami << 37 << "#aabbcc" << saat::RomenRakami << 37
+                                  << "#aabbcc";
+        QTest::newRow("unknown style keeps the selection")
+            << "Çivi Yazısı" << 37 << "#aabbcc" << saat::NormalRakam << 37 << "#aabbcc";
+        QTest::newRow("count above 50 is clamped")
+            << saat::Rakamsiz << 99 << "#aabbcc" << saat::Rakamsiz << 50 << "#aabbcc";
+        QTest::newRow("count below 1 is clamped")
+            << saat::Rakamsiz << 0 << "#aabbcc" << saat::Rakamsiz << 1 << "#aabbcc";
+        QTest::newRow("named colour")
+            << saat::RomenRakami << 5 << "red" << saat::RomenRakami << 5 << "#ff0000";
+    }
+
+    void tur_bazli_yukleme_tasarimi_getirir() {
+        QFETCH(QString, kayitli_rakam);
+        QFETCH(int, kayitli_sayi);
+        QFETCH(QString, kayitli_renk);
+        QFETCH(QString, beklenen_rakam);
+        QFETCH(int, beklenen_sayi);
+        QFETCH(QString, beklenen_renk);
+
+        CalismaAyarlari yarim = kayitli_ayarlar(saat::Yarim);
+        yarim.dakika_renk = kayitli_renk;
+        yarim.rakam_stili = kayitli_rakam;
+        yarim.saat_sayisi = kayitli_sayi;
+        AyarDeposu depo(ayar_dosyasi);
+        QVERIFY2(depo.kaydet(yarim), qPrintable(depo.hata()));
+        // A newer row of another type must not be taken.
+        QVERIFY2(depo.kaydet(kayitli_ayarlar(saat::TamSaat)), qPrintable(depo.hata()));
+
+        TezgahPenceresi t;
+        t.combo_tur->setCurrentText(saat::Yarim);
+        CiktiYakalayici cikti;
+        t.btn_son_ayarlar->click();
+
+        QCOMPARE(cikti.metin(), QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n"));
+        CalismaAyarlari beklenen = yarim;
+        beklenen.soru_koku.clear();
+        beklenen.meb_not.clear();
+        beklenen.ogretmen.clear();
+        beklenen.dakika_renk = beklenen_renk;
+        beklenen.rakam_stili = beklenen_rakam;
+        beklenen.saat_sayisi = beklenen_sayi;
+        QCOMPARE(tasarim(t), beklenen);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    void tur_bazli_yukleme_kaydi_olmayan_turde_bir_sey_degistirmez() {
+        AyarDeposu depo(ayar_dosyasi);
+        QVERIFY2(depo.kaydet(kayitli_ayarlar(saat::TamSaat)), qPrintable(depo.hata()));
+
+        TezgahPenceresi t;
+        t.combo_tur->setCurrentText(saat::CeyrekKala);
+        const CalismaAyarlari once = tasarim(t);
+        CiktiYakalayici cikti;
+        t.btn_son_ayarlar->click();
+
+        QCOMPARE(cikti.metin(),
+                 QStringLiteral("Çeyrek Kala için daha önce kaydedilmiş bir ayar bulunamadı.\n"));
+        QCOMPARE(tasarim(t), once);
+    }
+
+    void tur_bazli_yukleme_okunamayan_dosyayi_bildirir() {
+        QFile dosya(ayar_dosyasi);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        const QByteArray cop("Bu bir veritabanı değil, yalnızca bir metin dosyası.\n");
+        dosya.write(cop);
+        dosya.close();
+
+        TezgahPenceresi t;
+        const CalismaAyarlari once = tasarim(t);
+        CiktiYakalayici cikti;
+        t.btn_son_ayarlar->click();
+        const QString yazilan = cikti.metin();
+
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY(!bildirimler[0].metin.isEmpty());
+        QVERIFY(!yazilan.contains(QStringLiteral("başarıyla")));
+        QCOMPARE(yazilan.count(QLatin1Char('\n')), 1); // the one status line of the report
+        QCOMPARE(tasarim(t), once);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), cop);
+    }
+};
+
+QTEST_MAIN(TestTezgahPenceresi)
+#include "tst_tezgah_penceresi.moc"
