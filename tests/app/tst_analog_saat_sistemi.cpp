@@ -1,0 +1,425 @@
+// The main window built headless: texts, button row, footer, random clock type, and the PDF and
+// database operations run against a temporary home and working directory.
+
+#include "analog_saat_sistemi.h"
+#include "bildirim.h"
+#include "cikti_yakalayici.h"
+#include "imza.h"
+#include "saat_turleri.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+const QDateTime sabit_an(QDate(2025, 3, 7), QTime(9, 45, 12));
+
+struct Bildirim {
+    QString baslik;
+    QString metin;
+};
+
+CalismaAyarlari varsayilan_ayarlar() {
+    CalismaAyarlari a;
+    a.soru_koku = QStringLiteral(
+        "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım.");
+    a.meb_not = QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek "
+                               "amacıyla hazırlanmıştır.\nHer doğru cevap 1 puandır.");
+    a.ogretmen = QStringLiteral("Zorvik Öğretmen");
+    a.akrep_renk = QStringLiteral("#000000");
+    a.yelkovan_renk = QStringLiteral("#000000");
+    a.cerceve_renk = QStringLiteral("#099369");
+    a.dakika_renk = QStringLiteral("#808080");
+    a.saat_turu = QStringLiteral("Tam Saat");
+    a.rakam_stili = QStringLiteral("Normal Rakam");
+    a.saat_sayisi = 10;
+    return a;
+}
+
+// Puts the ten values into both windows the way a teacher would type and pick them.
+void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
+    p.soru_koku_input->setPlainText(a.soru_koku);
+    p.meb_not_input->setPlainText(a.meb_not);
+    p.ogretmen_ad_input->setText(a.ogretmen);
+    p.mutfak->renk_akrep = QColor(a.akrep_renk);
+    p.mutfak->renk_yelkovan = QColor(a.yelkovan_renk);
+    p.mutfak->renk_cerceve = QColor(a.cerceve_renk);
+    p.mutfak->renk_dakika = QColor(a.dakika_renk);
+    p.mutfak->combo_tur->setCurrentText(a.saat_turu);
+    p.mutfak->combo_rakam->setCurrentText(a.rakam_stili);
+    p.mutfak->spin_saat_sayisi->setValue(a.saat_sayisi);
+}
+
+CalismaAyarlari ozel_ayarlar(const QString &tur) {
+    CalismaAyarlari a;
+    a.soru_koku = QStringLiteral("Saat kaçı gösteriyor? Ali'nin \"ilk\" saati");
+    a.meb_not = QStringLiteral("Birinci satır\nİkinci satır: Öğrenci'nin notu");
+    a.ogretmen = QStringLiteral("Ayşe Işık");
+    a.akrep_renk = QStringLiteral("#12ab34");
+    a.yelkovan_renk = QStringLiteral("#ff0000");
+    a.cerceve_renk = QStringLiteral("#0000ff");
+    a.dakika_renk = QStringLiteral("#c0ffee");
+    a.saat_turu = tur;
+    a.rakam_stili = saat::RomenRakami;
+    a.saat_sayisi = 37;
+    return a;
+}
+
+QByteArray dosya_icerigi(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestAnalogSaatSistemi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ev;
+    QList<Bildirim> bildirimler;
+
+    // A window on the fixed clock whose viewer only records what it was asked to open.
+    std::unique_ptr<AnalogSaatSistemi> pencere_kur(QStringList *acilanlar = nullptr,
+                                                   bool acilir = true) {
+        auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an; });
+        p->dosya_ac = [acilanlar, acilir](const QString &yol) {
+            if (acilanlar)
+                acilanlar->append(yol);
+            return acilir;
+        };
+        p->rastgele = QRandomGenerator(20250307);
+        return p;
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
+            bildirimler.append({baslik, metin});
+        });
+    }
+
+    void init() {
+        ev = std::make_unique<QTemporaryDir>();
+        QVERIFY(ev->isValid());
+        qputenv("HOME", ev->path().toUtf8());
+        QVERIFY(QDir::setCurrent(ev->path()));
+        bildirimler.clear();
+    }
+
+    void baslik_ve_alt_bilgi() {
+        const auto p = pencere_kur();
+        QCOMPARE(p->imza, imza);
+        QCOMPARE(p->yazilim_adi, QStringLiteral("Morvane v1.0"));
+        QCOMPARE(p->windowTitle(), QStringLiteral("Morvane v1.0 | ") + imza);
+        QCOMPARE(p->alt_bilgi_label->text(),
+                 imza + QStringLiteral("   |   Sistemin Çalıştığı Tarih: 07.03.2025   |   v1.0"));
+        QCOMPARE(p->alt_bilgi_label->alignment(), Qt::AlignCenter);
+        QCOMPARE(p->alt_bilgi_label->styleSheet(),
+                 QStringLiteral("color: gray; font-size: 9pt; margin-top: 5px;"));
+        QCOMPARE(p->minimumSize(), QSize(850, 650));
+        QVERIFY(!p->menuWidget());
+        QVERIFY(!p->findChild<QStatusBar *>());
+        QVERIFY(!p->findChild<QToolBar *>());
+    }
+
+    // Past midnight the footer still shows the start-up date.
+    void alt_bilgi_tarihi_baslangicta_sabitlenir() {
+        QDateTime an(QDate(2025, 12, 31), QTime(23, 59, 59));
+        AnalogSaatSistemi p([&an] { return an; });
+        an = an.addSecs(2);
+        QApplication::processEvents();
+        QVERIFY(p.alt_bilgi_label->text().contains(QStringLiteral("Tarih: 31.12.2025   |")));
+    }
+
+    void ana_duzen_sirasi() {
+        const auto p = pencere_kur();
+        QVBoxLayout *d = p->main_layout;
+        QCOMPARE(p->centralWidget(), p->central_widget);
+        QCOMPARE(p->central_widget->layout(), d);
+        QCOMPARE(d->count(), 9);
+        const QStringList etiketler{QStringLiteral("<b>Soru Kökü:</b>"),
+                                    QStringLiteral("<b>Süreç Değerlendirme alanında ki öğretmen "
+                                                   "notu:</b>"),
+                                    QStringLiteral("<b>Hazırlayan Öğretmen:</b>")};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(qobject_cast<QLabel *>(d->itemAt(2 * i)->widget())->text(), etiketler[i]);
+        QCOMPARE(d->itemAt(1)->widget(), p->soru_koku_input);
+        QCOMPARE(d->itemAt(3)->widget(), p->meb_not_input);
+        QCOMPARE(d->itemAt(5)->widget(), p->ogretmen_ad_input);
+        QCOMPARE(d->itemAt(6)->widget(), p->saat_paneli);
+        QCOMPARE(d->stretch(6), 1);
+        QVERIFY(qobject_cast<QHBoxLayout *>(d->itemAt(7)->layout()));
+        QCOMPARE(d->itemAt(8)->widget(), p->alt_bilgi_label);
+
+        QCOMPARE(p->soru_koku_input->maximumHeight(), 50);
+        QCOMPARE(p->meb_not_input->maximumHeight(), 60);
+        QCOMPARE(p->saat_paneli->styleSheet(),
+                 QStringLiteral("background-color: #f9f9f9; border: 2px dashed #099369;"));
+        QVERIFY(!p->mutfak->parent());
+    }
+
+    void buton_satiri_data() {
+        QTest::addColumn<int>("sira");
+        QTest::addColumn<QString>("yazi");
+        QTest::addColumn<QString>("renk");
+
+        QTest::newRow("workbench") << 0 << "Tezgahta Oluştur"
+                                   << "#3498db";
+        QTest::newRow("random") << 1 << "Random Oluştur"
+                                << "#9b59b6";
+        QTest::newRow("save") << 2 << "DB'ye Kaydet"
+                              << "#e67e22";
+        QTest::newRow("PDF") << 3 << "PDF Yaz"
+                             << "#e74c3c";
+        QTest::newRow("restore") << 4 << "DB Geri Yükle"
+                                 << "#34495e";
+    }
+
+    void buton_satiri() {
+        QFETCH(int, sira);
+        QFETCH(QString, yazi);
+        QFETCH(QString, renk);
+
+        const auto p = pencere_kur();
+        const QList<QPushButton *> uyeler{p->btn_tezgah, p->btn_random, p->btn_db_save, p->btn_pdf,
+                                          p->btn_db_load};
+        QLayout *satir = p->main_layout->itemAt(7)->layout();
+        QCOMPARE(satir->count(), 5);
+        auto *dugme = qobject_cast<QPushButton *>(satir->itemAt(sira)->widget());
+        QCOMPARE(dugme, uyeler[sira]);
+        QCOMPARE(dugme->text(), yazi);
+        QCOMPARE(dugme->styleSheet(), QStringLiteral("padding:10px; font-weight:bold; "
+                                                     "background-color:") +
+                                          renk +
+                                          QStringLiteral("; color:white; border-radius:5px;"));
+    }
+
+    void varsayilan_ayarlar_iki_pencerede() {
+        const auto p = pencere_kur();
+        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        QCOMPARE(p->mutfak->spin_saat_sayisi->minimum(), 1);
+        QCOMPARE(p->mutfak->spin_saat_sayisi->maximum(), 50);
+    }
+
+    void rastgele_tur_alti_turden_biridir_ve_hepsine_ulasir() {
+        const auto p = pencere_kur();
+        QMap<QString, int> sayim;
+        for (int i = 0; i < 600; ++i) {
+            p->btn_random->click();
+            const QString tur = p->mutfak->combo_tur->currentText();
+            QVERIFY2(saat::turler().contains(tur), qPrintable(tur));
+            ++sayim[tur];
+        }
+        QCOMPARE(sayim.size(), 6);
+        // Uniform: each of the six about 100 times in 600 draws.
+        for (auto it = sayim.cbegin(); it != sayim.cend(); ++it)
+            QVERIFY2(it.value() > 50 && it.value() < 150, qPrintable(it.key()));
+        // Only the clock type changes.
+        CalismaAyarlari beklenen = varsayilan_ayarlar();
+        beklenen.saat_turu = p->mutfak->combo_tur->currentText();
+        QCOMPARE(p->ayarlari_topla(), beklenen);
+    }
+
+    void pdf_dugmeleri_dosyayi_yazip_acar_data() {
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::newRow("main window 'PDF Yaz'") << false;
+        QTest::newRow("workbench quick PDF") << true;
+    }
+
+    void pdf_dugmeleri_dosyayi_yazip_acar() {
+        QFETCH(bool, tezgahtan);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        CiktiYakalayici cikti;
+        (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
+
+        const QString yol = ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
+        QVERIFY(QFileInfo(yol).size() > 0);
+        QVERIFY(dosya_icerigi(yol).startsWith("%PDF-"));
+        QCOMPARE(acilanlar, QStringList{yol});
+        QVERIFY(cikti.metin().contains(yol));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    void pdf_yazilamazsa_bildirir_ve_pencereler_kullanilir_kalir() {
+        QFile engel(ev->filePath(QStringLiteral("Desktop")));
+        QVERIFY(engel.open(QIODevice::WriteOnly));
+        engel.close();
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        {
+            CiktiYakalayici cikti;
+            p->btn_pdf->click();
+            QCOMPARE(cikti.metin().count(QLatin1Char('\n')), 1);
+        }
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY(!bildirimler[0].metin.isEmpty());
+        QVERIFY(acilanlar.isEmpty());
+        QVERIFY(QFileInfo(engel.fileName()).isFile());
+
+        // Still usable: the settings are intact and the other operations run.
+        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        p->btn_random->click();
+        CiktiYakalayici cikti;
+        p->btn_db_save->click();
+        QCOMPARE(cikti.metin(), QStringLiteral("Sistem veritabanına kaydedildi.\n"));
+    }
+
+    void goruntuleyici_acilamazsa_bildirir_dosya_kalir() {
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar, false);
+        p->btn_pdf->click();
+
+        QCOMPARE(acilanlar.size(), 1);
+        QVERIFY(QFileInfo(acilanlar[0]).size() > 0);
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY(bildirimler[0].metin.contains(acilanlar[0]));
+    }
+
+    // Both save buttons and both restore buttons do the same; a restore brings back all ten
+    // values in both windows.
+    void kaydet_ve_geri_yukle_on_degeri_tasir_data() {
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::newRow("main window buttons") << false;
+        QTest::newRow("workbench buttons") << true;
+    }
+
+    void kaydet_ve_geri_yukle_on_degeri_tasir() {
+        QFETCH(bool, tezgahtan);
+
+        const auto p = pencere_kur();
+        const CalismaAyarlari kayitli = ozel_ayarlar(saat::CeyrekKala);
+        ayarlari_gir(*p, kayitli);
+        QPushButton *kaydet = tezgahtan ? p->mutfak->btn_tezgah_save : p->btn_db_save;
+        QPushButton *yukle = tezgahtan ? p->mutfak->btn_tezgah_load : p->btn_db_load;
+        {
+            CiktiYakalayici cikti;
+            kaydet->click();
+            QCOMPARE(cikti.metin(), QStringLiteral("Sistem veritabanına kaydedildi.\n"));
+        }
+        QVERIFY(QFile::exists(ev->filePath(QStringLiteral("saat_sistemi.db"))));
+
+        ayarlari_gir(*p, ozel_ayarlar(saat::Yarim));
+        p->ogretmen_ad_input->setText(QStringLiteral("Başka"));
+        CiktiYakalayici cikti;
+        yukle->click();
+        QCOMPARE(cikti.metin(), QStringLiteral("Ayarlar geri yüklendi.\n"));
+        QCOMPARE(p->ayarlari_topla(), kayitli);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // Colours keep what was stored: #rrggbb without alpha.
+    void kaydet_renkleri_saklanan_halleriyle_birakir() {
+        const auto p = pencere_kur();
+        p->mutfak->renk_akrep = QColor(10, 20, 30, 100);
+        p->btn_db_save->click();
+        QCOMPARE(p->mutfak->renk_akrep, QColor(QStringLiteral("#0a141e")));
+        QCOMPARE(p->mutfak->renk_akrep.alpha(), 255);
+    }
+
+    void geri_yukleme_en_eski_kaydi_alir() {
+        const auto p = pencere_kur();
+        for (const QString &tur : {saat::TamSaat, saat::Yarim, saat::TamSaat}) {
+            CalismaAyarlari a = ozel_ayarlar(tur);
+            a.soru_koku = tur + QStringLiteral(" sorusu");
+            ayarlari_gir(*p, a);
+            p->btn_db_save->click();
+        }
+        p->btn_db_load->click();
+        QCOMPARE(p->mutfak->combo_tur->currentText(), saat::Yarim);
+        QCOMPARE(p->soru_koku_input->toPlainText(), QStringLiteral("Yarım sorusu"));
+    }
+
+    // The text edits decide plain or rich text, so a leading tag comes back as formatting.
+    void geri_yukleme_metni_bicim_olarak_yorumlar() {
+        const auto p = pencere_kur();
+        CalismaAyarlari a = ozel_ayarlar(saat::TamSaat);
+        a.soru_koku = QStringLiteral("<b>Dikkat:</b> saatleri okuyalım");
+        ayarlari_gir(*p, a);
+        p->btn_db_save->click();
+        p->btn_db_load->click();
+        QCOMPARE(p->soru_koku_input->toPlainText(), QStringLiteral("Dikkat: saatleri okuyalım"));
+        QVERIFY(p->soru_koku_input->toHtml().contains(QStringLiteral("font-weight")));
+    }
+
+    // Recall by type brings back the design only; restore changes the texts too.
+    void tur_bazli_yukleme_metinlere_dokunmaz() {
+        const auto p = pencere_kur();
+        ayarlari_gir(*p, ozel_ayarlar(saat::Yarim));
+        p->btn_db_save->click();
+
+        ayarlari_gir(*p, varsayilan_ayarlar());
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        p->mutfak->btn_son_ayarlar->click();
+
+        CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
+        const CalismaAyarlari v = varsayilan_ayarlar();
+        beklenen.soru_koku = v.soru_koku;
+        beklenen.meb_not = v.meb_not;
+        beklenen.ogretmen = v.ogretmen;
+        QCOMPARE(p->ayarlari_topla(), beklenen);
+    }
+
+    void dosya_yokken_geri_yukleme_sessizdir() {
+        const auto p = pencere_kur();
+        CiktiYakalayici cikti;
+        p->btn_db_load->click();
+        p->mutfak->btn_tezgah_load->click();
+        QCOMPARE(cikti.metin(), QString());
+        QVERIFY(!QFile::exists(QStringLiteral("saat_sistemi.db")));
+        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A file that is no database: each operation reports, changes no window and keeps the bytes.
+    void okunamayan_veritabani_bildirilir_data() {
+        QTest::addColumn<bool>("kaydet");
+        QTest::newRow("save") << true;
+        QTest::newRow("restore") << false;
+    }
+
+    void okunamayan_veritabani_bildirilir() {
+        QFETCH(bool, kaydet);
+
+        const QByteArray cop(2048, 'x');
+        {
+            QFile f(QStringLiteral("saat_sistemi.db"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(cop);
+        }
+        const auto p = pencere_kur();
+        const CalismaAyarlari girilen = ozel_ayarlar(saat::CeyrekGece);
+        ayarlari_gir(*p, girilen);
+
+        CiktiYakalayici cikti;
+        (kaydet ? p->btn_db_save : p->btn_db_load)->click();
+        const QString yazilan = cikti.metin();
+
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY(!bildirimler[0].baslik.isEmpty());
+        QVERIFY(!bildirimler[0].metin.isEmpty());
+        QVERIFY(!yazilan.contains(QStringLiteral("kaydedildi.")));
+        QVERIFY(!yazilan.contains(QStringLiteral("yüklendi.")));
+        QCOMPARE(p->ayarlari_topla(), girilen);
+        QCOMPARE(dosya_icerigi(QStringLiteral("saat_sistemi.db")), cop);
+    }
+};
+
+QTEST_MAIN(TestAnalogSaatSistemi)
+#include "tst_analog_saat_sistemi.moc"
