@@ -1,0 +1,67 @@
+#pragma once
+// Test support: writes a worksheet into a temporary home and reads it back with poppler.
+
+#include "calisma_kagidi.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <poppler-qt6.h>
+
+#include <memory>
+#include <optional>
+
+namespace kagit_okuma {
+
+// The defaults the windows start with.
+CalismaAyarlari varsayilan_ayarlar();
+
+// 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
+QDateTime sabit_an();
+
+struct YazilanKagit {
+    KagitSonucu sonuc;
+    QByteArray ham;
+    std::unique_ptr<Poppler::Document> belge;
+
+    int sayfa_sayisi() const { return belge ? belge->numPages() : 0; }
+    std::unique_ptr<Poppler::Page> sayfa(int i) const { return belge->page(i); }
+};
+
+// Writes with a generator seeded with `tohum` and loads the result (belge is null on failure).
+YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum = 7);
+YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
+                 const QList<YaziTipiAdayi> &adaylar);
+
+struct Kelime {
+    QString metin;
+    QRectF kutu; // points, origin top left
+};
+// The words of a page line by line (by box bottom), each line left to right.
+QList<Kelime> kelimeler(const Poppler::Page &sayfa);
+
+// The box around the `kacinci`-th occurrence of `ifade` as consecutive words on one baseline.
+std::optional<QRectF> ifade_kutusu(const QList<Kelime> &kelimeler, const QString &ifade,
+                                   int kacinci = 0);
+// The boxes of every occurrence.
+QList<QRectF> ifade_kutulari(const QList<Kelime> &kelimeler, const QString &ifade);
+
+// All words of a page joined by single blanks, in reading order.
+QString sayfa_metni(const Poppler::Page &sayfa);
+
+// The /Descent of the embedded font whose name does (kalin) or does not contain "Bold", as a
+// fraction of the font size (negative). Poppler puts a word's box bottom this far below the
+// baseline.
+double alcalma(const QByteArray &ham, bool kalin);
+
+// Points of the page (origin bottom left) in pixels of an image rendered at `dpi`.
+inline QPointF piksel(double x, double y, double dpi)
+{
+    const double olcek = dpi / 72.0;
+    return {x * olcek, (842.0 - y) * olcek};
+}
+
+} // namespace kagit_okuma

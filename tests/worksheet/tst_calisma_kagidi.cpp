@@ -1,0 +1,420 @@
+#include "birimler.h"
+#include "imza.h"
+#include "kagit_okuma.h"
+#include "saat_turleri.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kagit_okuma;
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double W = birim::a4_genislik;
+constexpr double H = birim::a4_yukseklik;
+
+enum class Hiza { Sol, Orta, Sag };
+
+const QString CiktiKlasoru = QStringLiteral("Desktop/Çıktılar");
+const QString DosyaAdi = QStringLiteral("Analog_Saat_094512.pdf");
+
+QStringList pdf_dosyalari(const QString &kok)
+{
+    QStringList bulunan;
+    QDirIterator gezgin(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (gezgin.hasNext())
+        bulunan << gezgin.next();
+    return bulunan;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Hiza)
+
+class TstCalismaKagidi : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+
+    void yazilanDosya_isInDesktopCiktilarNamedByTime();
+    void sayfalar_data();
+    void sayfalar();
+    void degerlendirmeAraliklari_data();
+    void degerlendirmeAraliklari();
+    void konuSatiri_data();
+    void konuSatiri();
+    void yaziKonumlari_data();
+    void yaziKonumlari();
+    void turkceMetinler_areEmbeddedAndExtractable();
+    void uzunSoru_isPrintedAsOneReflowedParagraph();
+    void varOlanDosya_isReplacedByCompleteOne();
+    void yazilamayanYol_data();
+    void yazilamayanYol();
+
+private:
+    QString yeni_ev();
+
+    QTemporaryDir kok;
+    int ev_sayaci = 0;
+};
+
+void TstCalismaKagidi::initTestCase()
+{
+    QVERIFY(kok.isValid());
+    qputenv("HOME", kok.path().toUtf8());
+    QVERIFY(QDir::setCurrent(kok.path()));
+}
+
+QString TstCalismaKagidi::yeni_ev()
+{
+    const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++ev_sayaci));
+    QDir().mkpath(ev);
+    return ev;
+}
+
+void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime()
+{
+    const QString ev = yeni_ev();
+    const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
+    QVERIFY2(k.sonuc.basarili(), qPrintable(k.sonuc.hata));
+    QCOMPARE(k.sonuc.dosya_yolu, QDir(ev).filePath(CiktiKlasoru + QLatin1Char('/') + DosyaAdi));
+    QVERIFY(k.ham.startsWith("%PDF-"));
+    QVERIFY(k.belge);
+    // Nothing else is left behind: no temporary file beside the PDF.
+    QCOMPARE(pdf_dosyalari(ev), QStringList{k.sonuc.dosya_yolu});
+}
+
+void TstCalismaKagidi::sayfalar_data()
+{
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QList<int>>("sayfadaki_saatler");
+    QTest::newRow("1 clock") << 1 << QList<int>{1};
+    QTest::newRow("9 clocks fill one page") << 9 << QList<int>{9};
+    QTest::newRow("10 clocks need two pages") << 10 << QList<int>{9, 1};
+    QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
+}
+
+void TstCalismaKagidi::sayfalar()
+{
+    QFETCH(int, saat_sayisi);
+    QFETCH(QList<int>, sayfadaki_saatler);
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = saat_sayisi;
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    QCOMPARE(k.sayfa_sayisi(), sayfadaki_saatler.size() + 1);
+
+    for (int i = 0; i < k.sayfa_sayisi(); ++i) {
+        const QList<Kelime> sozcukler = kelimeler(*k.sayfa(i));
+        const bool saat_sayfasi = i < sayfadaki_saatler.size();
+        QVERIFY2(ifade_kutusu(sozcukler, QStringLiteral("Sayfa: %1").arg(i + 1)),
+                 qPrintable(QStringLiteral("page number on page %1").arg(i + 1)));
+        QCOMPARE(bool(ifade_kutusu(sozcukler, QStringLiteral("07.03.2025"))), saat_sayfasi);
+        // Every clock has one colon in its answer box.
+        QCOMPARE(ifade_kutulari(sozcukler, QStringLiteral(":")).size(),
+                 saat_sayfasi ? sayfadaki_saatler[i] : 0);
+        const bool bant = bool(ifade_kutusu(sozcukler, QStringLiteral("SÜREÇ ODAKLI")));
+        QCOMPARE(bant, i == sayfadaki_saatler.size() - 1);
+        QCOMPARE(bool(ifade_kutusu(sozcukler, QStringLiteral("Adı-Soyadı"))), !saat_sayfasi);
+    }
+}
+
+void TstCalismaKagidi::degerlendirmeAraliklari_data()
+{
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QStringList>("araliklar");
+    QTest::newRow("N=1 gives empty and reversed ranges")
+        << 1 << QStringList{"0-0", "1-0", "1-0", "1-1"};
+    QTest::newRow("N=2") << 2 << QStringList{"0-0", "1-1", "2-1", "2-2"};
+    QTest::newRow("N=3") << 3 << QStringList{"0-1", "2-2", "3-2", "3-3"};
+    QTest::newRow("N=10") << 10 << QStringList{"0-4", "5-7", "8-9", "10-10"};
+    QTest::newRow("N=30") << 30 << QStringList{"0-12", "13-21", "22-27", "28-30"};
+    QTest::newRow("N=50") << 50 << QStringList{"0-20", "21-35", "36-45", "46-50"};
+}
+
+void TstCalismaKagidi::degerlendirmeAraliklari()
+{
+    QFETCH(int, saat_sayisi);
+    QFETCH(QStringList, araliklar);
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = saat_sayisi;
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const QList<Kelime> sozcukler = kelimeler(*k.sayfa(k.sayfa_sayisi() - 2));
+
+    const QStringList duzeyler{QStringLiteral("(Geliştirilmeli)"), QStringLiteral("(Yeterli)"),
+                               QStringLiteral("(İyi)"), QStringLiteral("(Çok İyi)")};
+    double onceki_sol = 0;
+    for (int i = 0; i < 4; ++i) {
+        const QString hucre = QStringLiteral("[ ] ") + araliklar[i] + QStringLiteral(" Doğru ") +
+                              duzeyler[i];
+        const auto kutu = ifade_kutusu(sozcukler, hucre);
+        QVERIFY2(kutu, qPrintable(hucre));
+        QVERIFY(kutu->left() > onceki_sol); // cells left to right
+        onceki_sol = kutu->left();
+        // In the range row, 2.9 to 3.7 cm above the bottom edge.
+        QVERIFY(842 - kutu->bottom() > 2.9 * cm && 842 - kutu->top() < 3.7 * cm);
+    }
+}
+
+void TstCalismaKagidi::konuSatiri_data()
+{
+    QTest::addColumn<QString>("saat_turu");
+    QTest::addColumn<QString>("konu");
+    QTest::newRow("Tam Saat") << saat::TamSaat << QStringLiteral("KONU: TAM SAAT");
+    QTest::newRow("Çeyrek Geçe") << saat::CeyrekGece << QStringLiteral("KONU: ÇEYREK GEÇE");
+    QTest::newRow("Yarım") << saat::Yarim << QStringLiteral("KONU: YARIM");
+    QTest::newRow("Çeyrek Kala") << saat::CeyrekKala << QStringLiteral("KONU: ÇEYREK KALA");
+    QTest::newRow("5'in Katları: dotless and dotted i both give I")
+        << saat::BesinKatlari << QStringLiteral("KONU: SAATLER 5'IN KATLARI");
+    QTest::newRow("Karışık") << saat::Karisik << QStringLiteral("KONU: SAATLER KARIŞIK");
+}
+
+void TstCalismaKagidi::konuSatiri()
+{
+    QFETCH(QString, saat_turu);
+    QFETCH(QString, konu);
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_turu = saat_turu;
+    ayarlar.saat_sayisi = 1;
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const auto kutu = ifade_kutusu(kelimeler(*k.sayfa(0)), konu);
+    QVERIFY2(kutu, qPrintable(sayfa_metni(*k.sayfa(0))));
+    QVERIFY(qAbs(kutu->right() - (W - 1.5 * cm)) < 0.05);
+}
+
+void TstCalismaKagidi::yaziKonumlari_data()
+{
+    QTest::addColumn<int>("sayfa");
+    QTest::addColumn<QString>("ifade");
+    QTest::addColumn<Hiza>("hiza");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("punto");
+    QTest::addColumn<bool>("kalin");
+
+    // N = 10: clock pages 1 and 2, the class list on page 3.
+    QTest::newRow("name line") << 0 << QStringLiteral("AD SOYAD: ") + QString(34, '.') << Hiza::Sol
+                               << 1.4 * cm << H - 1.8 * cm << 10.0 << true;
+    QTest::newRow("class line") << 0 << QStringLiteral("SINIF / NO: ......... / .........")
+                                << Hiza::Sol << 1.4 * cm << H - 2.4 * cm << 10.0 << true;
+    QTest::newRow("subject") << 0 << QStringLiteral("DERS: MATEMATİK") << Hiza::Sag
+                             << W - 1.5 * cm << H - 1.9 * cm << 10.0 << true;
+    QTest::newRow("topic") << 0 << QStringLiteral("KONU: TAM SAAT") << Hiza::Sag << W - 1.5 * cm
+                           << H - 2.5 * cm << 10.0 << true;
+    QTest::newRow("question label") << 0 << QStringLiteral("SORU:") << Hiza::Sol << 1 * cm
+                                    << H - 3.8 * cm << 11.0 << true;
+    QTest::newRow("question line 1")
+        << 0
+        << QStringLiteral(
+               "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere")
+        << Hiza::Sol << 2.8 * cm << H - 3.8 * cm << 11.0 << false;
+    QTest::newRow("question line 2 is 14 pt lower") << 0 << QStringLiteral("yazalım.") << Hiza::Sol
+                                                    << 2.8 * cm << H - 3.8 * cm - 14 << 11.0
+                                                    << false;
+    QTest::newRow("footer date") << 0 << QStringLiteral("07.03.2025") << Hiza::Sol << 1.2 * cm
+                                 << 1 * cm << 8.0 << false;
+    QTest::newRow("footer signature") << 1 << imza + QStringLiteral(" | Morvane v1.0")
+                                      << Hiza::Orta << W / 2 << 1 * cm << 8.0 << false;
+    QTest::newRow("footer page number") << 1 << QStringLiteral("Sayfa: 2") << Hiza::Sag
+                                        << W - 1.2 * cm << 1 * cm << 8.0 << false;
+
+    const double cx = 4.5 * cm, cy = H - 7 * cm, r = 2.2 * cm;
+    QTest::newRow("numeral 12 of the first clock")
+        << 0 << QStringLiteral("12") << Hiza::Orta << cx << cy + r - 15 << 10.0 << true;
+    QTest::newRow("numeral 3 of the first clock")
+        << 0 << QStringLiteral("3") << Hiza::Orta << cx + r - 12 << cy - 3 << 10.0 << true;
+    QTest::newRow("colon of the first clock")
+        << 0 << QStringLiteral(":") << Hiza::Orta << cx << cy - r - 0.67 * cm << 12.0 << false;
+    QTest::newRow("colon of the last clock on a full page")
+        << 0 << QStringLiteral(":") << Hiza::Orta << 16.5 * cm << H - 20 * cm - r - 0.67 * cm
+        << 12.0 << false;
+
+    QTest::newRow("band title") << 1 << QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ")
+                                << Hiza::Orta << W / 2 << 3.95 * cm << 10.0 << true;
+    QTest::newRow("band first cell") << 1 << QStringLiteral("[ ] 0-4 Doğru (Geliştirilmeli)")
+                                     << Hiza::Orta << 4.125 * cm << 3.15 * cm << 9.0 << false;
+    QTest::newRow("band last cell") << 1 << QStringLiteral("[ ] 10-10 Doğru (Çok İyi)")
+                                    << Hiza::Orta << 16.875 * cm << 3.15 * cm << 9.0 << false;
+
+    QTest::newRow("note line 1")
+        << 2
+        << QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek amacıyla "
+                          "hazırlanmıştır. Her")
+        << Hiza::Orta << W / 2 << H - 2 * cm << 12.0 << true;
+    QTest::newRow("note line 2") << 2 << QStringLiteral("doğru cevap 1 puandır.") << Hiza::Orta
+                                 << W / 2 << H - 2.5 * cm << 12.0 << true;
+    // Two note lines: the header row's bottom edge T is at H - 4 cm.
+    const double T = H - 4 * cm;
+    QTest::newRow("column name") << 2 << QStringLiteral("Adı-Soyadı") << Hiza::Orta << 6.5 * cm
+                                 << T + 0.2 * cm << 9.0 << true;
+    QTest::newRow("column total") << 2 << QStringLiteral("Toplam Puan") << Hiza::Orta
+                                  << 12.5 * cm << T + 0.2 * cm << 9.0 << true;
+    QTest::newRow("column assessment") << 2 << QStringLiteral("Değerlendirme") << Hiza::Orta
+                                       << 17 * cm << T + 0.2 * cm << 9.0 << true;
+    QTest::newRow("pupil 1") << 2 << QStringLiteral("1") << Hiza::Orta << 2 * cm
+                             << T - 0.65 * cm + 0.2 * cm << 9.0 << true;
+    QTest::newRow("pupil 30") << 2 << QStringLiteral("30") << Hiza::Orta << 2 * cm
+                              << T - 30 * 0.65 * cm + 0.2 * cm << 9.0 << true;
+    QTest::newRow("closing footer") << 2 << imza + QStringLiteral(" v v1.0") << Hiza::Orta << W / 2
+                                    << 1 * cm << 8.0 << false;
+    QTest::newRow("closing page number") << 2 << QStringLiteral("Sayfa: 3") << Hiza::Sag
+                                         << W - 1.2 * cm << 1 * cm << 8.0 << false;
+}
+
+void TstCalismaKagidi::yaziKonumlari()
+{
+    QFETCH(int, sayfa);
+    QFETCH(QString, ifade);
+    QFETCH(Hiza, hiza);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, punto);
+    QFETCH(bool, kalin);
+
+    static const YazilanKagit k = yaz(varsayilan_ayarlar(), yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const double alt_pay = alcalma(k.ham, kalin);
+    QVERIFY(!qIsNaN(alt_pay));
+
+    const QList<QRectF> kutular = ifade_kutulari(kelimeler(*k.sayfa(sayfa)), ifade);
+    QVERIFY2(!kutular.isEmpty(), qPrintable(ifade));
+    // Poppler boxes are in points from the top left; a box's bottom lies the font's descent
+    // below the baseline.
+    const QPointF beklenen(x, 842.0 - y);
+    double en_yakin = 1e9;
+    QPointF olculen;
+    for (const QRectF &kutu : kutular) {
+        const double kx = hiza == Hiza::Sol    ? kutu.left()
+                          : hiza == Hiza::Sag  ? kutu.right()
+                                               : (kutu.left() + kutu.right()) / 2;
+        const QPointF nokta(kx, kutu.bottom() + alt_pay * punto);
+        const double fark = qMax(qAbs(nokta.x() - beklenen.x()), qAbs(nokta.y() - beklenen.y()));
+        if (fark < en_yakin) {
+            en_yakin = fark;
+            olculen = nokta;
+        }
+    }
+    QVERIFY2(en_yakin < 0.05, qPrintable(QStringLiteral("expected (%1, %2), measured (%3, %4)")
+                                             .arg(beklenen.x(), 0, 'f', 4)
+                                             .arg(beklenen.y(), 0, 'f', 4)
+                                             .arg(olculen.x(), 0, 'f', 4)
+                                             .arg(olculen.y(), 0, 'f', 4)));
+}
+
+void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable()
+{
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_turu = saat::Karisik;
+    ayarlar.saat_sayisi = 3;
+    ayarlar.soru_koku = QStringLiteral("Işığı İğne şişesi Ğ ğ Ş ş ı İ Ü ü Ö ö Ç ç");
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+
+    const QString ilk = sayfa_metni(*k.sayfa(0));
+    const QString son = sayfa_metni(*k.sayfa(1));
+    for (const QString &beklenen :
+         {QStringLiteral("DERS: MATEMATİK"), QStringLiteral("KONU: SAATLER KARIŞIK"),
+          QStringLiteral("Işığı İğne şişesi Ğ ğ Ş ş ı İ Ü ü Ö ö Ç ç"),
+          QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ"),
+          QStringLiteral("Doğru (Geliştirilmeli)"), QStringLiteral("(Çok İyi)")})
+        QVERIFY2(ilk.contains(beklenen), qPrintable(beklenen));
+    for (const QString &beklenen :
+         {QStringLiteral("değerlendirmek amacıyla hazırlanmıştır."),
+          QStringLiteral("doğru cevap 1 puandır."), QStringLiteral("Adı-Soyadı"),
+          QStringLiteral("Değerlendirme")})
+        QVERIFY2(son.contains(beklenen), qPrintable(beklenen));
+
+    const QList<Poppler::FontInfo> fontlar = k.belge->fonts();
+    QVERIFY(!fontlar.isEmpty());
+    for (const Poppler::FontInfo &font : fontlar)
+        QVERIFY2(font.isEmbedded(), qPrintable(font.name()));
+}
+
+void TstCalismaKagidi::uzunSoru_isPrintedAsOneReflowedParagraph()
+{
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    ayarlar.soru_koku = QStringLiteral("Birinci satır\nikinci satır");
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const auto kutu =
+        ifade_kutusu(kelimeler(*k.sayfa(0)), QStringLiteral("Birinci satır ikinci satır"));
+    QVERIFY(kutu);
+    QVERIFY(qAbs(kutu->left() - 2.8 * cm) < 0.05);
+}
+
+void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne()
+{
+    const QString ev = yeni_ev();
+    const QString yol = QDir(ev).filePath(CiktiKlasoru + QLatin1Char('/') + DosyaAdi);
+    QVERIFY(QDir().mkpath(QFileInfo(yol).path()));
+    QFile eski(yol);
+    QVERIFY(eski.open(QIODevice::WriteOnly));
+    eski.write("eski dosya");
+    eski.close();
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    const YazilanKagit ilk = yaz(ayarlar, ev);
+    QVERIFY2(ilk.belge, qPrintable(ilk.sonuc.hata));
+    QCOMPARE(ilk.sayfa_sayisi(), 2);
+
+    // A second generation in the same second writes the same name and replaces the first.
+    ayarlar.saat_sayisi = 10;
+    const YazilanKagit ikinci = yaz(ayarlar, ev);
+    QVERIFY2(ikinci.belge, qPrintable(ikinci.sonuc.hata));
+    QCOMPARE(ikinci.sayfa_sayisi(), 3);
+    QCOMPARE(pdf_dosyalari(ev), QStringList{yol});
+}
+
+void TstCalismaKagidi::yazilamayanYol_data()
+{
+    QTest::addColumn<QString>("engel");
+    QTest::addColumn<bool>("klasor");
+    QTest::addColumn<QString>("anilan_yol");
+    QTest::newRow("a file named Desktop")
+        << QStringLiteral("Desktop") << false << QStringLiteral("Desktop");
+    QTest::newRow("a file named Çıktılar") << CiktiKlasoru << false << CiktiKlasoru;
+    QTest::newRow("a folder where the PDF must go")
+        << CiktiKlasoru + QLatin1Char('/') + DosyaAdi << true
+        << CiktiKlasoru + QLatin1Char('/') + DosyaAdi;
+}
+
+void TstCalismaKagidi::yazilamayanYol()
+{
+    QFETCH(QString, engel);
+    QFETCH(bool, klasor);
+    QFETCH(QString, anilan_yol);
+
+    const QString ev = yeni_ev();
+    const QString engel_yolu = QDir(ev).filePath(engel);
+    if (klasor) {
+        QVERIFY(QDir().mkpath(engel_yolu));
+    } else {
+        QVERIFY(QDir().mkpath(QFileInfo(engel_yolu).path()));
+        QFile dosya(engel_yolu);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        dosya.write("yolda");
+    }
+
+    const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
+    QVERIFY(!k.sonuc.basarili());
+    QVERIFY2(k.sonuc.hata.contains(QDir::toNativeSeparators(QDir(ev).filePath(anilan_yol))),
+             qPrintable(k.sonuc.hata));
+    // Nothing was written, and what stood in the way is untouched.
+    QVERIFY(pdf_dosyalari(ev) == (klasor ? QStringList{} : QStringList{engel_yolu}));
+    QCOMPARE(QFileInfo(engel_yolu).isDir(), klasor);
+}
+
+QTEST_MAIN(TstCalismaKagidi)
+#include "tst_calisma_kagidi.moc"

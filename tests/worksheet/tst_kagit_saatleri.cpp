@@ -1,0 +1,282 @@
+#include "birimler.h"
+#include "kagit_okuma.h"
+#include "saat_turleri.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace kagit_okuma;
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double H = birim::a4_yukseklik;
+constexpr double W = birim::a4_genislik;
+constexpr double Dpi = 144;
+
+const QColor Kirmizi(0xff, 0, 0);
+const QColor Mavi(0, 0, 0xff);
+
+struct OkunanSaat {
+    int saat = 0;
+    int dakika = 0;
+    double akrep_acisi = 0; // degrees, 0 = 3 o'clock, counter-clockwise
+};
+
+QPointF saat_merkezi(int yuva)
+{
+    return {(4.5 + 6.0 * (yuva % 3)) * cm, H - 7.0 * cm - 6.5 * cm * (yuva / 3)};
+}
+
+bool yakin(QRgb piksel, const QColor &renk, int pay = 60)
+{
+    return qAbs(qRed(piksel) - renk.red()) <= pay && qAbs(qGreen(piksel) - renk.green()) <= pay &&
+           qAbs(qBlue(piksel) - renk.blue()) <= pay;
+}
+
+// The mean direction, in degrees, of the pixels of colour `renk` on a circle of radius
+// `yaricap` points around `merkez`; NaN when there are none.
+double halkadaki_yon(const QImage &resim, QPointF merkez, double yaricap, const QColor &renk)
+{
+    double sx = 0, sy = 0;
+    int sayi = 0;
+    for (int adim = 0; adim < 720; ++adim) {
+        const double aci = adim * 0.5 * std::numbers::pi / 180.0;
+        const QPointF p = piksel(merkez.x() + yaricap * std::cos(aci),
+                                 merkez.y() + yaricap * std::sin(aci), Dpi);
+        if (yakin(resim.pixel(int(p.x()), int(p.y())), renk)) {
+            sx += std::cos(aci);
+            sy += std::sin(aci);
+            ++sayi;
+        }
+    }
+    return sayi ? std::atan2(sy, sx) * 180.0 / std::numbers::pi : qQNaN();
+}
+
+double aci_farki(double a, double b)
+{
+    return std::remainder(a - b, 360.0);
+}
+
+// Reads the time off a drawn clock whose hour hand is red and minute hand blue: the minute
+// hand alone crosses the circle at 27 pt (the hour hand ends at 17 pt), both cross at 13 pt,
+// where the wider hour hand shows on either side of the minute hand.
+OkunanSaat saati_oku(const QImage &resim, QPointF merkez)
+{
+    OkunanSaat s;
+    const double yelkovan = halkadaki_yon(resim, merkez, 27, Mavi);
+    s.akrep_acisi = halkadaki_yon(resim, merkez, 13, Kirmizi);
+    s.dakika = (qRound((90.0 - yelkovan) / 6.0) % 60 + 60) % 60;
+    const int saat = qRound((90.0 - s.dakika / 2.0 - s.akrep_acisi) / 30.0);
+    s.saat = ((saat % 12) + 12) % 12;
+    if (s.saat == 0)
+        s.saat = 12;
+    return s;
+}
+
+QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi)
+{
+    QList<OkunanSaat> okunan;
+    for (int sayfa = 0; okunan.size() < saat_sayisi; ++sayfa) {
+        const QImage resim = k.sayfa(sayfa)->renderToImage(Dpi, Dpi);
+        for (int yuva = 0; yuva < 9 && okunan.size() < saat_sayisi; ++yuva)
+            okunan << saati_oku(resim, saat_merkezi(yuva));
+    }
+    return okunan;
+}
+
+// The colours of the non-white pixels in a rectangle given in points (lower left corner).
+QList<QRgb> boya(const QImage &resim, double x, double y, double genislik, double yukseklik)
+{
+    QList<QRgb> renkler;
+    const QPoint sol_ust = piksel(x, y + yukseklik, Dpi).toPoint();
+    const QPoint sag_alt = piksel(x + genislik, y, Dpi).toPoint();
+    for (int py = sol_ust.y(); py < sag_alt.y(); ++py)
+        for (int px = sol_ust.x(); px < sag_alt.x(); ++px)
+            if (const QRgb p = resim.pixel(px, py); !yakin(p, Qt::white, 30))
+                renkler << p;
+    return renkler;
+}
+
+CalismaAyarlari renkli_ayarlar(const QString &tur, int saat_sayisi)
+{
+    CalismaAyarlari a = varsayilan_ayarlar();
+    a.saat_turu = tur;
+    a.saat_sayisi = saat_sayisi;
+    a.akrep_renk = QStringLiteral("#ff0000");
+    a.yelkovan_renk = QStringLiteral("#0000ff");
+    return a;
+}
+
+} // namespace
+
+class TstKagitSaatleri : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+
+    void saatler_areOneToTwelveThenReshuffledEveryTwelve();
+    void dakikalar_data();
+    void dakikalar();
+    void akrep_movesOnBetweenTheMarks_data();
+    void akrep_movesOnBetweenTheMarks();
+    void ikiNokta_takesTheMinuteHandColour_data();
+    void ikiNokta_takesTheMinuteHandColour();
+    void kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack();
+
+private:
+    QTemporaryDir ev;
+};
+
+void TstKagitSaatleri::initTestCase()
+{
+    QVERIFY(ev.isValid());
+    qputenv("HOME", ev.path().toUtf8());
+    QVERIFY(QDir::setCurrent(ev.path()));
+}
+
+void TstKagitSaatleri::saatler_areOneToTwelveThenReshuffledEveryTwelve()
+{
+    const YazilanKagit k = yaz(renkli_ayarlar(saat::Karisik, 50), ev.path(), 2025);
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    QList<int> saatler;
+    for (const OkunanSaat &s : saatleri_oku(k, 50))
+        saatler << s.saat;
+
+    QList<int> sirali;
+    for (int saat = 1; saat <= 12; ++saat)
+        sirali << saat;
+    QCOMPARE(saatler.mid(0, 12), sirali);
+
+    bool karisik_var = false;
+    for (int grup = 1; grup <= 3; ++grup) {
+        QList<int> parca = saatler.mid(grup * 12, 12);
+        karisik_var = karisik_var || parca != sirali;
+        std::sort(parca.begin(), parca.end());
+        QCOMPARE(parca, sirali);
+    }
+    QVERIFY(karisik_var);
+    // Clocks 49 and 50 open a fourth order: two different hours.
+    QVERIFY(saatler[48] != saatler[49]);
+}
+
+void TstKagitSaatleri::dakikalar_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<int>("sabit_dakika"); // -1: drawn at random
+    QTest::addColumn<int>("adim");
+    QTest::newRow("Tam Saat: 0") << saat::TamSaat << 0 << 1;
+    QTest::newRow("Çeyrek Geçe: 15") << saat::CeyrekGece << 15 << 1;
+    QTest::newRow("Yarım: 30") << saat::Yarim << 30 << 1;
+    QTest::newRow("Çeyrek Kala: 45") << saat::CeyrekKala << 45 << 1;
+    QTest::newRow("5'in Katları: only multiples of 5") << saat::BesinKatlari << -1 << 5;
+    QTest::newRow("Karışık: any minute") << saat::Karisik << -1 << 1;
+}
+
+void TstKagitSaatleri::dakikalar()
+{
+    QFETCH(QString, tur);
+    QFETCH(int, sabit_dakika);
+    QFETCH(int, adim);
+
+    const YazilanKagit k = yaz(renkli_ayarlar(tur, 50), ev.path(), 11);
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    QSet<int> dakikalar;
+    for (const OkunanSaat &s : saatleri_oku(k, 50)) {
+        QCOMPARE(s.dakika % adim, 0);
+        dakikalar << s.dakika;
+    }
+    if (sabit_dakika >= 0) {
+        QCOMPARE(dakikalar, QSet<int>{sabit_dakika});
+    } else {
+        // Each clock draws its own minute.
+        QVERIFY(dakikalar.size() > 5);
+        if (adim == 1)
+            QVERIFY(std::any_of(dakikalar.begin(), dakikalar.end(),
+                                [](int d) { return d % 5 != 0; }));
+    }
+}
+
+void TstKagitSaatleri::akrep_movesOnBetweenTheMarks_data()
+{
+    QTest::addColumn<QString>("tur");
+    QTest::addColumn<int>("saat");
+    QTest::addColumn<double>("aci");
+    QTest::newRow("3:00 points at 3") << saat::TamSaat << 3 << 0.0;
+    QTest::newRow("6:15 a quarter of the way to 7") << saat::CeyrekGece << 6 << -97.5;
+    QTest::newRow("3:30 half way to 4") << saat::Yarim << 3 << -15.0;
+    QTest::newRow("3:45 three quarters of the way to 4") << saat::CeyrekKala << 3 << -22.5;
+}
+
+void TstKagitSaatleri::akrep_movesOnBetweenTheMarks()
+{
+    QFETCH(QString, tur);
+    QFETCH(int, saat);
+    QFETCH(double, aci);
+
+    const YazilanKagit k = yaz(renkli_ayarlar(tur, 12), ev.path());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    // The first twelve clocks show the hours in order: clock `saat` shows that hour.
+    const QList<OkunanSaat> saatler = saatleri_oku(k, saat);
+    QCOMPARE(saatler.last().saat, saat);
+    QVERIFY2(qAbs(aci_farki(saatler.last().akrep_acisi, aci)) < 1.5,
+             qPrintable(QString::number(saatler.last().akrep_acisi)));
+}
+
+void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour_data()
+{
+    QTest::addColumn<QString>("yelkovan");
+    QTest::newRow("default black hands give a black colon") << QStringLiteral("#000000");
+    QTest::newRow("red minute hand gives a red colon") << QStringLiteral("#ff0000");
+    QTest::newRow("green minute hand gives a green colon") << QStringLiteral("#00a000");
+}
+
+void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour()
+{
+    QFETCH(QString, yelkovan);
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    ayarlar.yelkovan_renk = yelkovan;
+    const YazilanKagit k = yaz(ayarlar, ev.path());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const QImage resim = k.sayfa(0)->renderToImage(Dpi, Dpi);
+
+    // Inside the answer box, clear of its black outline.
+    const QPointF m = saat_merkezi(0);
+    const double r = 2.2 * cm;
+    const QList<QRgb> renkler = boya(resim, m.x() - 0.8 * cm, m.y() - r - 0.75 * cm, 1.6 * cm,
+                                     0.5 * cm);
+    QVERIFY(!renkler.isEmpty());
+    for (const QRgb p : renkler)
+        QVERIFY2(yakin(p, QColor(yelkovan)), qPrintable(QColor(p).name()));
+}
+
+void TstKagitSaatleri::kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack()
+{
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    const YazilanKagit k = yaz(ayarlar, ev.path());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+
+    const struct {
+        int sayfa;
+        QColor renk;
+    } durumlar[] = {{0, Qt::black}, {1, Kirmizi}};
+    for (const auto &d : durumlar) {
+        const QImage resim = k.sayfa(d.sayfa)->renderToImage(Dpi, Dpi);
+        // The footer's centre and right texts, baseline at 1 cm.
+        const QList<QRgb> renkler = boya(resim, W / 2 - 3 * cm, 0.8 * cm, W / 2 + 2 * cm, 0.6 * cm);
+        QVERIFY(!renkler.isEmpty());
+        for (const QRgb p : renkler)
+            QVERIFY2(yakin(p, d.renk), qPrintable(QColor(p).name()));
+    }
+}
+
+QTEST_MAIN(TstKagitSaatleri)
+#include "tst_kagit_saatleri.moc"
