@@ -34,6 +34,16 @@ class BoyamaSayaci : public QObject {
     }
 };
 
+// Shows the dialog (not modally) and waits for the preview's first paint, so that later counts
+// see only the repaints an action asked for.
+bool gosterildi(TezgahPenceresi &t, BoyamaSayaci &boyama) {
+    t.show();
+    if (!QTest::qWaitForWindowExposed(&t) || !QTest::qWaitFor([&] { return boyama.sayi > 0; }))
+        return false;
+    boyama.sayi = 0;
+    return true;
+}
+
 struct Bildirim {
     QString baslik;
     QString metin;
@@ -234,9 +244,8 @@ class TestTezgahPenceresi : public QObject {
             ++acilis;
             return QColor(QStringLiteral("#123456"));
         };
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
         BoyamaSayaci boyama(t.onizleme_alani);
+        QVERIFY(gosterildi(t, boyama));
 
         dugmeler.value(hedef)->click();
         QCOMPARE(acilis, 1);
@@ -246,17 +255,22 @@ class TestTezgahPenceresi : public QObject {
 
     void iptal_edilen_renk_hicbir_seyi_degistirmez() {
         TezgahPenceresi t;
-        t.renk_diyalogu = [] { return QColor(); };
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        int acilis = 0;
+        t.renk_diyalogu = [&acilis] {
+            ++acilis;
+            return QColor();
+        };
+        BoyamaSayaci boyama(t.onizleme_alani);
+        QVERIFY(gosterildi(t, boyama));
         const QImage once = t.onizleme_alani->grab().toImage();
         const QMap<QString, QString> oncekiler = renkler(t);
-        BoyamaSayaci boyama(t.onizleme_alani);
+        boyama.sayi = 0;
 
         for (QPushButton *dugme :
              {t.btn_akrep_renk, t.btn_yelkovan_renk, t.btn_cerceve_renk, t.btn_dakika_renk})
             dugme->click();
         QTest::qWait(50);
+        QCOMPARE(acilis, 4);
         QCOMPARE(renkler(t), oncekiler);
         QCOMPARE(boyama.sayi, 0);
         QCOMPARE(t.onizleme_alani->grab().toImage(), once);
@@ -278,10 +292,8 @@ class TestTezgahPenceresi : public QObject {
         QFETCH(bool, yenilenir);
 
         TezgahPenceresi t;
-        t.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&t));
-        QTest::qWait(20);
         BoyamaSayaci boyama(t.onizleme_alani);
+        QVERIFY(gosterildi(t, boyama));
 
         if (degisim == QLatin1String("tur"))
             t.combo_tur->setCurrentText(saat::Yarim);
