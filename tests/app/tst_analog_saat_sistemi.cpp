@@ -234,6 +234,16 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(p->ayarlari_topla(), beklenen);
     }
 
+    // Never a fixed seed: two starts draw different sequences.
+    void rastgele_tohum_her_baslangicta_farklidir() {
+        AnalogSaatSistemi birinci;
+        AnalogSaatSistemi ikinci;
+        QList<quint32> a(4), b(4);
+        birinci.rastgele.fillRange(a.data(), a.size());
+        ikinci.rastgele.fillRange(b.data(), b.size());
+        QVERIFY(a != b);
+    }
+
     void pdf_dugmeleri_dosyayi_yazip_acar_data() {
         QTest::addColumn<bool>("tezgahtan");
         QTest::newRow("main window 'PDF Yaz'") << false;
