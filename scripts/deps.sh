@@ -3,8 +3,8 @@
 # Usage: scripts/deps.sh [run|test]
 set -euo pipefail
 
-run_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins libsqlite3-dev fonts-liberation2)
-test_packages=(libpoppler-qt6-dev poppler-utils xvfb xdotool libbenchmark-dev)
+run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
+test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev)
 
 wanted=("${run_packages[@]}")
 if [ "${1:-run}" = test ]; then

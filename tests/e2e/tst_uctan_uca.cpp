@@ -1,0 +1,203 @@
+#include "ekran_surucusu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <poppler-qt6.h>
+#include <sqlite3.h>
+
+// The main window's buttons are flat, so they are found by their exact colours. The workbench's
+// buttons are drawn with a gradient; only the recall button has a colour nothing else in the
+// settings column comes near, so it is the anchor from which the keyboard reaches its neighbours.
+namespace {
+const QColor tezgah_dugmesi(0x34, 0x98, 0xdb);
+const QColor son_ayarlar_dugmesi(0x16, 0xa0, 0x85);
+const QString ana_pencere_basligi = QStringLiteral("Morvane v1.0");
+const QString tezgah_basligi = QStringLiteral("Saat Üretim Tezgahı");
+// Steps forward in the tab order from the recall button.
+const int hizli_pdf_adimi = 1;
+const int kaydet_adimi = 2;
+const int yukle_adimi = 3;
+} // namespace
+
+class TstUctanUca : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void teacherDesignsSavesRestoresAndPrints();
+
+private:
+    // Waits until the program has printed `satir` as a whole line.
+    bool satir_bekle(const QString &satir, int ms = 10000);
+    bool tikla(const QRect &alan, const QColor &renk);
+    // Clicks the recall button, then walks the tab order `adim` steps (back when negative).
+    bool son_ayarlardan_git(int adim);
+    // Picks the clock type after the current one.
+    bool sonraki_saat_turu();
+    // Presses the workbench button `adim` steps after the recall button.
+    bool tezgah_dugmesine_bas(int adim);
+
+    QRect tezgah;
+
+    QTemporaryDir ev;
+    QProcess program;
+    QStringList satirlar;
+    EkranSurucusu ekran;
+};
+
+void TstUctanUca::initTestCase()
+{
+    QVERIFY(ev.isValid());
+    // A stand-in desktop viewer that only notes which file it was asked to open.
+    QVERIFY(QDir(ev.path()).mkdir(QStringLiteral("bin")));
+    QFile goruntuleyici(ev.filePath(QStringLiteral("bin/xdg-open")));
+    QVERIFY(goruntuleyici.open(QIODevice::WriteOnly));
+    goruntuleyici.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$HOME/acilanlar.txt\"\n");
+    goruntuleyici.close();
+    goruntuleyici.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                 QFileDevice::ExeOwner);
+
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    ortam.insert(QStringLiteral("HOME"), ev.path());
+    ortam.insert(QStringLiteral("PATH"),
+                 ev.filePath(QStringLiteral("bin")) + QLatin1Char(':') + ortam.value("PATH"));
+    ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(ortam);
+    program.setWorkingDirectory(ev.path());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(MORVANE_PROGRAMI), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+}
+
+void TstUctanUca::cleanupTestCase()
+{
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+    }
+}
+
+bool TstUctanUca::satir_bekle(const QString &satir, int ms)
+{
+    QDeadlineTimer sure(ms);
+    while (!satirlar.contains(satir) && !sure.hasExpired() &&
+           program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        while (program.canReadLine())
+            satirlar << QString::fromUtf8(program.readLine()).chopped(1);
+    }
+    return satirlar.contains(satir);
+}
+
+bool TstUctanUca::tikla(const QRect &alan, const QColor &renk)
+{
+    const auto nokta = ekran.renk_bul(alan, renk);
+    return nokta && ekran.tikla(*nokta, alan.bottomRight() - QPoint(5, 5));
+}
+
+bool TstUctanUca::son_ayarlardan_git(int adim)
+{
+    // Only the settings column: the preview's green dial is close to the button's colour.
+    QRect ayarlar_sutunu = tezgah;
+    ayarlar_sutunu.setWidth(tezgah.width() * 2 / 5);
+    bool tamam = tikla(ayarlar_sutunu, son_ayarlar_dugmesi);
+    for (int i = 0; tamam && i < qAbs(adim); ++i)
+        tamam = ekran.tus(adim > 0 ? QStringLiteral("Tab") : QStringLiteral("shift+Tab"));
+    return tamam;
+}
+
+bool TstUctanUca::sonraki_saat_turu()
+{
+    // Back from the recall button: the count, the numeral style, then the clock type.
+    return son_ayarlardan_git(-3) && ekran.tus(QStringLiteral("Down"));
+}
+
+bool TstUctanUca::tezgah_dugmesine_bas(int adim)
+{
+    return son_ayarlardan_git(adim) && ekran.tus(QStringLiteral("space"));
+}
+
+void TstUctanUca::teacherDesignsSavesRestoresAndPrints()
+{
+    const auto ana = ekran.pencere_bul(ana_pencere_basligi);
+    QVERIFY2(ana, "main window never appeared");
+    QVERIFY2(tikla(*ana, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
+
+    const auto tezgah_alani = ekran.pencere_bul(tezgah_basligi);
+    QVERIFY2(tezgah_alani, "workbench never appeared");
+    tezgah = *tezgah_alani;
+    const auto satir_var = [this](const QString &satir) {
+        if (satir_bekle(satir))
+            return true;
+        // What the screen showed helps to see which step went wrong.
+        ekran.ekran_goruntusu().save(QStringLiteral("uctan_uca_hata.png"));
+        qWarning() << "printed so far:" << satirlar << "screen: uctan_uca_hata.png";
+        return false;
+    };
+
+    // No database yet: recall stays silent and creates nothing.
+    QVERIFY(sonraki_saat_turu()); // Tam Saat -> Çeyrek Geçe
+    QTest::qWait(300);
+    const QString db_yolu = ev.filePath(QStringLiteral("saat_sistemi.db"));
+    QVERIFY(!QFile::exists(db_yolu));
+    QVERIFY(satirlar.isEmpty());
+
+    QVERIFY(tezgah_dugmesine_bas(kaydet_adimi));
+    QVERIFY(satir_var(QStringLiteral("Sistem veritabanına kaydedildi.")));
+    QVERIFY(QFile::exists(db_yolu));
+
+    QVERIFY(sonraki_saat_turu()); // Çeyrek Geçe was saved, so this recall finds it; then -> Yarım
+    QVERIFY(satir_var(QStringLiteral("Çeyrek Geçe için son ayarlar başarıyla yüklendi.")));
+
+    QVERIFY(tezgah_dugmesine_bas(yukle_adimi));
+    QVERIFY(satir_var(QStringLiteral("Yarım için daha önce kaydedilmiş bir ayar bulunamadı.")));
+    QVERIFY(satir_var(QStringLiteral("Ayarlar geri yüklendi.")));
+
+    // The restore brought back "Çeyrek Geçe": the worksheet must say so.
+    QVERIFY(tezgah_dugmesine_bas(hizli_pdf_adimi));
+    const QString acilanlar_yolu = ev.filePath(QStringLiteral("acilanlar.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(acilanlar_yolu), 10000);
+    QFile acilanlar(acilanlar_yolu);
+    QVERIFY(acilanlar.open(QIODevice::ReadOnly));
+    const QString pdf_yolu = QUrl(QString::fromUtf8(acilanlar.readAll()).trimmed()).toLocalFile();
+    QVERIFY2(pdf_yolu.startsWith(ev.filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_"))),
+             qPrintable(pdf_yolu));
+
+    QVERIFY(satir_var(QStringLiteral("PDF oluşturuldu: ") + pdf_yolu));
+
+    auto belge = Poppler::Document::load(pdf_yolu);
+    QVERIFY(belge);
+    QCOMPARE(belge->numPages(), 3); // ten clocks: two clock pages and the class list
+    int iki_noktalar = 0;
+    for (int s = 0; s < 2; ++s) {
+        const auto metinler = belge->page(s)->textList();
+        for (const auto &kutu : metinler)
+            iki_noktalar += kutu->text() == QLatin1String(":");
+        QVERIFY(belge->page(s)->text(QRectF()).contains(QStringLiteral("KONU: ÇEYREK GEÇE")));
+    }
+    QCOMPARE(iki_noktalar, 10); // one answer box per clock
+
+    sqlite3 *db = nullptr;
+    QCOMPARE(sqlite3_open_v2(db_yolu.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
+             SQLITE_OK);
+    sqlite3_stmt *ifade = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(db, "SELECT saat_turu, saat_sayisi FROM ayarlar", -1, &ifade,
+                                nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_step(ifade), SQLITE_ROW);
+    QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(ifade, 0))),
+             QStringLiteral("Çeyrek Geçe"));
+    QCOMPARE(sqlite3_column_int(ifade, 1), 10);
+    QCOMPARE(sqlite3_step(ifade), SQLITE_DONE);
+    sqlite3_finalize(ifade);
+    sqlite3_close(db);
+
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+QTEST_MAIN(TstUctanUca)
+#include "tst_uctan_uca.moc"
