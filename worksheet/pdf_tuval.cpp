@@ -4,6 +4,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -88,12 +89,32 @@ void PdfTuval::cizgi_ucu(CizgiUcu yeni)
 
 void PdfTuval::yazi_tipi(const QString &ad, double punto)
 {
-    if (ad == yazi_tipi_adi && punto == yazi_boyu && olcu)
+    if (ad == yazi_tipi_adi && punto == yazi_boyu && etkin_metinler)
         return;
     yazi_tipi_adi = ad;
     yazi_boyu = punto;
     etkin_font = yazi_tipi::font(ad, punto);
-    olcu.emplace(etkin_font, &yazici);
+    etkin_metinler = &metinler[ad + QLatin1Char('/') + QString::number(punto)];
+}
+
+const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi)
+{
+    if (const auto bulunan = etkin_metinler->find(yazi); bulunan != etkin_metinler->end())
+        return bulunan->second;
+    HazirMetin hazir;
+    // Laid out against the writer, so glyph advances are those of the 72000 dpi device.
+    hazir.duzen = std::make_unique<QTextLayout>(yazi, etkin_font, &yazici);
+    QTextOption secenek;
+    secenek.setWrapMode(QTextOption::NoWrap);
+    hazir.duzen->setTextOption(secenek);
+    hazir.duzen->beginLayout();
+    QTextLine satir = hazir.duzen->createLine();
+    hazir.duzen->endLayout();
+    if (satir.isValid()) {
+        hazir.genislik = satir.horizontalAdvance() / Olcek;
+        hazir.yukselme = satir.ascent();
+    }
+    return etkin_metinler->emplace(yazi, std::move(hazir)).first->second;
 }
 
 // Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant
@@ -130,6 +151,19 @@ void PdfTuval::cizgi(double x1, double y1, double x2, double y2)
     ressam.drawLine(nokta(x1, y1), nokta(x2, y2));
 }
 
+void PdfTuval::cizgiler(const QList<QLineF> &dogrular)
+{
+    sayfayi_hazirla();
+    if (dogrular.isEmpty())
+        return;
+    kalem_ve_firca(false, true);
+    QList<QLineF> cihazda;
+    cihazda.reserve(dogrular.size());
+    for (const QLineF &d : dogrular)
+        cihazda << QLineF(nokta(d.x1(), d.y1()), nokta(d.x2(), d.y2()));
+    ressam.drawLines(cihazda);
+}
+
 void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
                           bool ciz)
 {
@@ -159,9 +193,9 @@ void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz)
     ressam.drawEllipse(nokta(x, y), yaricap * Olcek, yaricap * Olcek);
 }
 
-double PdfTuval::metin_genisligi(const QString &yazi) const
+double PdfTuval::metin_genisligi(const QString &yazi)
 {
-    return olcu->horizontalAdvance(yazi) / Olcek;
+    return hazir_metin(yazi).genislik;
 }
 
 void PdfTuval::yaz(double x, double y, const QString &yazi)
@@ -169,10 +203,11 @@ void PdfTuval::yaz(double x, double y, const QString &yazi)
     sayfayi_hazirla();
     if (yazi.isEmpty())
         return;
-    if (ressam.font() != etkin_font)
-        ressam.setFont(etkin_font);
+    const HazirMetin &hazir = hazir_metin(yazi);
     ressam.setPen(dolgu);
-    ressam.drawText(nokta(x, y), yazi);
+    ressam.setBrush(Qt::NoBrush);
+    const QPointF taban = nokta(x, y);
+    hazir.duzen->draw(&ressam, QPointF(taban.x(), taban.y() - hazir.yukselme));
 }
 
 void PdfTuval::metin(double x, double y, const QString &yazi)

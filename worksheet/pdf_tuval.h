@@ -5,16 +5,19 @@
 
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
 #include <QStringList>
 
+#include <QLineF>
+#include <QList>
+
 #include <memory>
-#include <optional>
+#include <unordered_map>
 
 class QIODevice;
+class QTextLayout;
 
 class PdfTuval
 {
@@ -37,6 +40,8 @@ public:
     void yazi_tipi(const QString &ad, double punto);
 
     void cizgi(double x1, double y1, double x2, double y2);
+    // Several lines stroked as one path in the current stroke state.
+    void cizgiler(const QList<QLineF> &dogrular);
     // Rectangles have their lower left corner at (x, y); outlines are centred on the edge.
     void dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
                     bool ciz);
@@ -51,7 +56,7 @@ public:
     void saga_dayali_metin(double x, double y, const QString &yazi);
     // Left-aligned lines, the first baseline at y, each next one `satir_araligi` lower.
     void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
-    double metin_genisligi(const QString &yazi) const;
+    double metin_genisligi(const QString &yazi);
 
     QStringList kayitli_yazi_tipleri() const;
     bool yazi_tipi_kayitli(const QString &ad) const;
@@ -64,6 +69,15 @@ public:
     bool bitir();
 
 private:
+    // A text shaped once in the current font and drawn as often as needed: the clock faces
+    // repeat the same dozen numerals hundreds of times.
+    struct HazirMetin {
+        std::unique_ptr<QTextLayout> duzen;
+        double genislik = 0; // sum of advances, in points
+        double yukselme = 0; // baseline below the layout's top, in device units
+    };
+    const HazirMetin &hazir_metin(const QString &yazi);
+
     void varsayilan_durum();
     void sayfayi_hazirla();
     QPointF nokta(double x, double y) const;
@@ -84,5 +98,7 @@ private:
     QString yazi_tipi_adi;
     double yazi_boyu = 12;
     QFont etkin_font;
-    std::optional<QFontMetricsF> olcu;
+    using Metinler = std::unordered_map<QString, HazirMetin>;
+    Metinler *etkin_metinler = nullptr;
+    std::unordered_map<QString, Metinler> metinler; // by font name and size, then by text
 };

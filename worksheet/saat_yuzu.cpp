@@ -6,6 +6,8 @@
 #include "yazi_tipi_kaydi.h"
 
 #include <QColor>
+#include <QLineF>
+#include <QList>
 
 #include <cmath>
 #include <numbers>
@@ -20,12 +22,16 @@ QPointF acidaki_nokta(double x, double y, double uzaklik, double derece)
     return {x + uzaklik * std::cos(radyan), y + uzaklik * std::sin(radyan)};
 }
 
-// A line along the ray at `derece` from distance `bas` to distance `son` from (x, y).
+// The part of the ray at `derece` from distance `bas` to distance `son` from (x, y).
+QLineF isin(double x, double y, double bas, double son, double derece)
+{
+    return {acidaki_nokta(x, y, bas, derece), acidaki_nokta(x, y, son, derece)};
+}
+
 void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double derece)
 {
-    const QPointF a = acidaki_nokta(x, y, bas, derece);
-    const QPointF b = acidaki_nokta(x, y, son, derece);
-    c.cizgi(a.x(), a.y(), b.x(), b.y());
+    const QLineF d = isin(x, y, bas, son, derece);
+    c.cizgi(d.x1(), d.y1(), d.x2(), d.y2());
 }
 
 } // namespace
@@ -54,18 +60,21 @@ void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
     c.cizgi_rengi(QColor(ayarlar.cerceve_renk));
     c.daire(x, y, r, false, true);
 
+    // The ticks never overlap, so each kind goes out as one path: the twelve five-minute ticks,
+    // then the 48 light-grey minute ticks, whose stroke state is the one left behind.
+    QList<QLineF> dakika_cizgileri;
+    QList<QLineF> bes_dakika_cizgileri;
     for (int i = 0; i < 60; ++i) {
-        double uzunluk = 3;
-        if (i % 5 == 0) {
-            c.cizgi_rengi(QColor(ayarlar.dakika_renk));
-            c.cizgi_kalinligi(1.5);
-            uzunluk = 6;
-        } else {
-            c.cizgi_rengi(QColor(0xd3, 0xd3, 0xd3));
-            c.cizgi_kalinligi(0.5);
-        }
-        isin_ciz(c, x, y, r, r - uzunluk, 90.0 - 6.0 * i);
+        const bool bes_kati = i % 5 == 0;
+        (bes_kati ? bes_dakika_cizgileri : dakika_cizgileri)
+            << isin(x, y, r, r - (bes_kati ? 6 : 3), 90.0 - 6.0 * i);
     }
+    c.cizgi_rengi(QColor(ayarlar.dakika_renk));
+    c.cizgi_kalinligi(1.5);
+    c.cizgiler(bes_dakika_cizgileri);
+    c.cizgi_rengi(QColor(0xd3, 0xd3, 0xd3));
+    c.cizgi_kalinligi(0.5);
+    c.cizgiler(dakika_cizgileri);
 
     if (ayarlar.rakam_stili != saat::Rakamsiz) {
         c.dolgu_rengi(Qt::black);
