@@ -10,8 +10,7 @@
 
 namespace {
 
-CalismaAyarlari elli_saat()
-{
+CalismaAyarlari elli_saat() {
     CalismaAyarlari a;
     a.soru_koku = QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki "
                                  "dijital saatlere yazalım.");
@@ -28,8 +27,7 @@ CalismaAyarlari elli_saat()
     return a;
 }
 
-void BM_CalismaKagidi_50Saat(benchmark::State &state)
-{
+void BM_CalismaKagidi_50Saat(benchmark::State &state) {
     QTemporaryDir ev;
     const CalismaAyarlari ayarlar = elli_saat();
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));

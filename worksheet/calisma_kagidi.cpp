@@ -19,14 +19,12 @@ constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 constexpr int SayfadakiSaat = 9;
 
-QString yerel(const QString &yol)
-{
+QString yerel(const QString &yol) {
     return QDir::toNativeSeparators(yol);
 }
 
 // Why `klasor` could not be created: the first thing standing in the way on its path.
-QString klasor_hatasi_nedeni(const QString &klasor)
-{
+QString klasor_hatasi_nedeni(const QString &klasor) {
     QString yol = QDir::cleanPath(klasor);
     while (!yol.isEmpty()) {
         const QFileInfo bilgi(yol);
@@ -45,8 +43,7 @@ QString klasor_hatasi_nedeni(const QString &klasor)
     return QStringLiteral("klasör oluşturulamadı");
 }
 
-QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol)
-{
+QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol) {
     if (QFileInfo(yol).isDir())
         return QStringLiteral("bu adda bir klasör var");
     QString neden;
@@ -72,8 +69,7 @@ QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol)
 }
 
 void saat_sayfalari(PdfTuval &c, const CalismaAyarlari &ayarlar, const YaziTipiCifti &yazi,
-                    const QString &tarih, QRandomGenerator &rastgele)
-{
+                    const QString &tarih, QRandomGenerator &rastgele) {
     const int toplam = qBound(1, ayarlar.saat_sayisi, 50);
     SaatHavuzu havuz;
     int cizilen = 0;
@@ -100,22 +96,19 @@ void saat_sayfalari(PdfTuval &c, const CalismaAyarlari &ayarlar, const YaziTipiC
 } // namespace
 
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
-                               const QDateTime &simdi, QRandomGenerator &rastgele)
-{
-    return calisma_kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele,
-                              varsayilan_yazi_tipi_adaylari());
+                               const QDateTime &simdi, QRandomGenerator &rastgele) {
+    return calisma_kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, varsayilan_yazi_tipi_adaylari());
 }
 
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
-                               const QList<YaziTipiAdayi> &yazi_tipi_adaylari)
-{
+                               const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
     KagitSonucu sonuc;
     const QString klasor =
         QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
-    sonuc.dosya_yolu = QDir(klasor).filePath(QStringLiteral("Analog_Saat_") +
-                                             simdi.toString(QStringLiteral("hhmmss")) +
-                                             QStringLiteral(".pdf"));
+    sonuc.dosya_yolu =
+        QDir(klasor).filePath(QStringLiteral("Analog_Saat_") +
+                              simdi.toString(QStringLiteral("hhmmss")) + QStringLiteral(".pdf"));
     if (!QDir().mkpath(klasor)) {
         sonuc.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
                          .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
@@ -130,8 +123,9 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
     // The PDF goes to a temporary file beside the target and replaces it only when complete.
     QSaveFile dosya(sonuc.dosya_yolu);
     if (!dosya.open(QIODevice::WriteOnly)) {
-        sonuc.hata = QStringLiteral("PDF dosyası yazılamadı: %1 (%2).")
-                         .arg(yerel(sonuc.dosya_yolu), dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
+        sonuc.hata =
+            QStringLiteral("PDF dosyası yazılamadı: %1 (%2).")
+                .arg(yerel(sonuc.dosya_yolu), dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
         return sonuc;
     }
 
@@ -151,8 +145,8 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
                                   ? dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu)
                                   : QStringLiteral("PDF oluşturulamadı");
         dosya.cancelWriting();
-        sonuc.hata = QStringLiteral("PDF dosyası yazılamadı: %1 (%2).")
-                         .arg(yerel(sonuc.dosya_yolu), neden);
+        sonuc.hata =
+            QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(sonuc.dosya_yolu), neden);
     }
     return sonuc;
 }

@@ -11,9 +11,10 @@
 #include <QStringList>
 
 struct KagitSonucu {
-    QString dosya_yolu;   // the written file, or the one that could not be written
-    QString hata;         // why nothing was written, in Turkish; empty on success
-    QStringList uyarilar; // written all the same, but the teacher should know (e.g. a bad font file)
+    QString dosya_yolu; // the written file, or the one that could not be written
+    QString hata;       // why nothing was written, in Turkish; empty on success
+    QStringList
+        uyarilar; // written all the same, but the teacher should know (e.g. a bad font file)
     QString duz_yazi_tipi;   // the regular and bold font names this file's page frames use:
     QString kalin_yazi_tipi; // "Arial-TR"/"Arial-Bold-TR" or "Helvetica"/"Helvetica-Bold"
 

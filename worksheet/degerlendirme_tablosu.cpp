@@ -12,8 +12,7 @@ constexpr double SatirYuksekligi = 0.8 * cm;
 
 } // namespace
 
-QList<PuanAraligi> puan_araliklari(int toplam_saat)
-{
+QList<PuanAraligi> puan_araliklari(int toplam_saat) {
     const int a = int(0.4 * toplam_saat);
     const int b = int(0.7 * toplam_saat);
     const int c = int(0.9 * toplam_saat);
@@ -25,9 +24,7 @@ QList<PuanAraligi> puan_araliklari(int toplam_saat)
     };
 }
 
-void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu,
-                               int toplam_saat)
-{
+void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu, int toplam_saat) {
     const double sol = (genislik - BantGenisligi) / 2;
 
     c.dolgu_rengi(QColor(0xe6, 0x7e, 0x22));

@@ -18,5 +18,4 @@ QList<PuanAraligi> puan_araliklari(int toplam_saat);
 
 // Draws the band with its title row's bottom edge at `y_pozisyonu`, centred on a page of
 // width `genislik`.
-void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu,
-                               int toplam_saat);
+void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu, int toplam_saat);

@@ -8,32 +8,27 @@ namespace {
 
 using Metin = std::vector<char32_t>;
 
-bool bosluk_mu(char32_t c)
-{
+bool bosluk_mu(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f';
 }
 
 // A "word character": a letter or number of any script, or the underscore.
-bool kelime_harfi_mi(char32_t c)
-{
+bool kelime_harfi_mi(char32_t c) {
     return c == U'_' || QChar::isLetterOrNumber(c);
 }
 
 // A letter for hyphen splitting: a word character that is not a decimal digit.
-bool harf_mi(char32_t c)
-{
+bool harf_mi(char32_t c) {
     return kelime_harfi_mi(c) && QChar::category(c) != QChar::Number_DecimalDigit;
 }
 
 // Characters after which a run of hyphens counts as a dash between words.
-bool tire_oncesi_mi(char32_t c)
-{
+bool tire_oncesi_mi(char32_t c) {
     return kelime_harfi_mi(c) || c == U'!' || c == U'"' || c == U'\'' || c == U'&' || c == U'.' ||
            c == U',' || c == U'?';
 }
 
-Metin tablari_ac_ve_bosluklari_duzle(const QString &metin)
-{
+Metin tablari_ac_ve_bosluklari_duzle(const QString &metin) {
     Metin sonuc;
     const QList<uint> kaynak = metin.toUcs4();
     sonuc.reserve(kaynak.size());
@@ -52,13 +47,11 @@ Metin tablari_ac_ve_bosluklari_duzle(const QString &metin)
     return sonuc;
 }
 
-class Parcalayici
-{
-public:
+class Parcalayici {
+  public:
     explicit Parcalayici(const Metin &m) : m(m) {}
 
-    std::vector<Metin> parcalar()
-    {
+    std::vector<Metin> parcalar() {
         std::vector<Metin> sonuc;
         std::size_t p = 0;
         while (p < m.size()) {
@@ -69,22 +62,19 @@ public:
         return sonuc;
     }
 
-private:
+  private:
     const Metin &m;
 
-    char32_t at(std::ptrdiff_t i) const
-    {
+    char32_t at(std::ptrdiff_t i) const {
         return i >= 0 && std::size_t(i) < m.size() ? m[i] : U'\0';
     }
-    bool harf(std::ptrdiff_t i) const
-    {
+    bool harf(std::ptrdiff_t i) const {
         return i >= 0 && std::size_t(i) < m.size() && harf_mi(m[i]);
     }
 
     // Two or more hyphens starting at i and followed by a word character: returns the index
     // after the run, or 0 when there is no such run.
-    std::size_t tire_dizisi_sonu(std::size_t i) const
-    {
+    std::size_t tire_dizisi_sonu(std::size_t i) const {
         std::size_t q = i;
         while (q < m.size() && m[q] == U'-')
             ++q;
@@ -93,8 +83,7 @@ private:
         return 0;
     }
 
-    std::size_t parca_sonu(std::size_t p) const
-    {
+    std::size_t parca_sonu(std::size_t p) const {
         if (bosluk_mu(m[p])) {
             std::size_t q = p;
             while (q < m.size() && bosluk_mu(m[q]))
@@ -124,13 +113,11 @@ private:
     }
 };
 
-bool bos_parca_mi(const Metin &parca)
-{
+bool bos_parca_mi(const Metin &parca) {
     return !parca.empty() && parca.front() == U' ';
 }
 
-QString metne(const std::vector<Metin> &satir)
-{
+QString metne(const std::vector<Metin> &satir) {
     QString s;
     for (const Metin &parca : satir)
         s += QString::fromUcs4(parca.data(), qsizetype(parca.size()));
@@ -139,8 +126,7 @@ QString metne(const std::vector<Metin> &satir)
 
 } // namespace
 
-QStringList metni_sar(const QString &metin, int genislik)
-{
+QStringList metni_sar(const QString &metin, int genislik) {
     const Metin duz = tablari_ac_ve_bosluklari_duzle(metin);
     std::vector<Metin> parcalar = Parcalayici(duz).parcalar();
     const std::size_t en = genislik < 1 ? 1 : std::size_t(genislik);

@@ -17,8 +17,7 @@ constexpr int Cozunurluk = 72 * int(Olcek);
 
 } // namespace
 
-PdfTuval::PdfTuval(QIODevice *cihaz) : yazici(cihaz)
-{
+PdfTuval::PdfTuval(QIODevice *cihaz) : yazici(cihaz) {
     yazici.setResolution(Cozunurluk);
     yazici.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -31,14 +30,12 @@ PdfTuval::PdfTuval(QIODevice *cihaz) : yazici(cihaz)
     varsayilan_durum();
 }
 
-PdfTuval::~PdfTuval()
-{
+PdfTuval::~PdfTuval() {
     if (ressam.isActive())
         ressam.end();
 }
 
-void PdfTuval::varsayilan_durum()
-{
+void PdfTuval::varsayilan_durum() {
     dolgu = Qt::black;
     cizgi_renk = Qt::black;
     kalinlik = 1;
@@ -46,8 +43,7 @@ void PdfTuval::varsayilan_durum()
     yazi_tipi(yazi_tipi::Helvetica, 12);
 }
 
-void PdfTuval::sayfayi_hazirla()
-{
+void PdfTuval::sayfayi_hazirla() {
     if (!sayfa_kapali)
         return;
     sayfa_kapali = false;
@@ -55,40 +51,33 @@ void PdfTuval::sayfayi_hazirla()
     ++sayfa;
 }
 
-void PdfTuval::sayfayi_bitir()
-{
+void PdfTuval::sayfayi_bitir() {
     sayfayi_hazirla(); // an ended page that got no drawing still counts as a page
     sayfa_kapali = true;
     varsayilan_durum();
 }
 
-bool PdfTuval::bitir()
-{
+bool PdfTuval::bitir() {
     return ressam.isActive() && ressam.end();
 }
 
-void PdfTuval::dolgu_rengi(const QColor &renk)
-{
+void PdfTuval::dolgu_rengi(const QColor &renk) {
     dolgu = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
 }
 
-void PdfTuval::cizgi_rengi(const QColor &renk)
-{
+void PdfTuval::cizgi_rengi(const QColor &renk) {
     cizgi_renk = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
 }
 
-void PdfTuval::cizgi_kalinligi(double punto)
-{
+void PdfTuval::cizgi_kalinligi(double punto) {
     kalinlik = punto;
 }
 
-void PdfTuval::cizgi_ucu(CizgiUcu yeni)
-{
+void PdfTuval::cizgi_ucu(CizgiUcu yeni) {
     uc = yeni;
 }
 
-void PdfTuval::yazi_tipi(const QString &ad, double punto)
-{
+void PdfTuval::yazi_tipi(const QString &ad, double punto) {
     if (ad == yazi_tipi_adi && punto == yazi_boyu && etkin_metinler)
         return;
     yazi_tipi_adi = ad;
@@ -97,8 +86,7 @@ void PdfTuval::yazi_tipi(const QString &ad, double punto)
     etkin_metinler = &metinler[ad + QLatin1Char('/') + QString::number(punto)];
 }
 
-const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi)
-{
+const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
     if (const auto bulunan = etkin_metinler->find(yazi); bulunan != etkin_metinler->end())
         return bulunan->second;
     HazirMetin hazir;
@@ -119,20 +107,17 @@ const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi)
 
 // Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant
 // digits, and the noise digits below a thousandth of a point would only bloat the file.
-QPointF PdfTuval::nokta(double x, double y) const
-{
+QPointF PdfTuval::nokta(double x, double y) const {
     return {std::round(x * Olcek), std::round((sayfa_yuksekligi - y) * Olcek)};
 }
 
-QRectF PdfTuval::kutu(double x, double y, double genislik, double yukseklik) const
-{
+QRectF PdfTuval::kutu(double x, double y, double genislik, double yukseklik) const {
     const QPointF sol_ust = nokta(x, y + yukseklik);
     const QPointF sag_alt = nokta(x + genislik, y);
     return {sol_ust, sag_alt};
 }
 
-void PdfTuval::kalem_ve_firca(bool doldur, bool ciz)
-{
+void PdfTuval::kalem_ve_firca(bool doldur, bool ciz) {
     if (ciz) {
         QPen kalem(cizgi_renk, kalinlik * Olcek, Qt::SolidLine,
                    uc == CizgiUcu::Yuvarlak ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
@@ -144,15 +129,13 @@ void PdfTuval::kalem_ve_firca(bool doldur, bool ciz)
     ressam.setBrush(doldur ? QBrush(dolgu) : QBrush(Qt::NoBrush));
 }
 
-void PdfTuval::cizgi(double x1, double y1, double x2, double y2)
-{
+void PdfTuval::cizgi(double x1, double y1, double x2, double y2) {
     sayfayi_hazirla();
     kalem_ve_firca(false, true);
     ressam.drawLine(nokta(x1, y1), nokta(x2, y2));
 }
 
-void PdfTuval::cizgiler(const QList<QLineF> &dogrular)
-{
+void PdfTuval::cizgiler(const QList<QLineF> &dogrular) {
     sayfayi_hazirla();
     if (dogrular.isEmpty())
         return;
@@ -165,8 +148,7 @@ void PdfTuval::cizgiler(const QList<QLineF> &dogrular)
 }
 
 void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
-                          bool ciz)
-{
+                          bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -175,8 +157,7 @@ void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik,
 }
 
 void PdfTuval::yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik,
-                                   double yaricap, bool doldur, bool ciz)
-{
+                                   double yaricap, bool doldur, bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -184,8 +165,7 @@ void PdfTuval::yuvarlak_dikdortgen(double x, double y, double genislik, double y
     ressam.drawRoundedRect(kutu(x, y, genislik, yukseklik), yaricap * Olcek, yaricap * Olcek);
 }
 
-void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz)
-{
+void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -193,13 +173,11 @@ void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz)
     ressam.drawEllipse(nokta(x, y), yaricap * Olcek, yaricap * Olcek);
 }
 
-double PdfTuval::metin_genisligi(const QString &yazi)
-{
+double PdfTuval::metin_genisligi(const QString &yazi) {
     return hazir_metin(yazi).genislik;
 }
 
-void PdfTuval::yaz(double x, double y, const QString &yazi)
-{
+void PdfTuval::yaz(double x, double y, const QString &yazi) {
     sayfayi_hazirla();
     if (yazi.isEmpty())
         return;
@@ -210,35 +188,29 @@ void PdfTuval::yaz(double x, double y, const QString &yazi)
     hazir.duzen->draw(&ressam, QPointF(taban.x(), taban.y() - hazir.yukselme));
 }
 
-void PdfTuval::metin(double x, double y, const QString &yazi)
-{
+void PdfTuval::metin(double x, double y, const QString &yazi) {
     yaz(x, y, yazi);
 }
 
-void PdfTuval::ortali_metin(double x, double y, const QString &yazi)
-{
+void PdfTuval::ortali_metin(double x, double y, const QString &yazi) {
     yaz(x - metin_genisligi(yazi) / 2, y, yazi);
 }
 
-void PdfTuval::saga_dayali_metin(double x, double y, const QString &yazi)
-{
+void PdfTuval::saga_dayali_metin(double x, double y, const QString &yazi) {
     yaz(x - metin_genisligi(yazi), y, yazi);
 }
 
-void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi)
-{
+void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi) {
     for (const QString &satir : satirlar) {
         yaz(x, y, satir);
         y -= satir_araligi;
     }
 }
 
-QStringList PdfTuval::kayitli_yazi_tipleri() const
-{
+QStringList PdfTuval::kayitli_yazi_tipleri() const {
     return yazi_tipi::kayitli_adlar();
 }
 
-bool PdfTuval::yazi_tipi_kayitli(const QString &ad) const
-{
+bool PdfTuval::yazi_tipi_kayitli(const QString &ad) const {
     return yazi_tipi::kayitli_mi(ad);
 }

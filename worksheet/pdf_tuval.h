@@ -19,9 +19,8 @@
 class QIODevice;
 class QTextLayout;
 
-class PdfTuval
-{
-public:
+class PdfTuval {
+  public:
     enum class CizgiUcu { Kesik, Yuvarlak };
 
     // Starts writing to `cihaz`, which must be open for writing and outlive the canvas.
@@ -43,8 +42,7 @@ public:
     // Several lines stroked as one path in the current stroke state.
     void cizgiler(const QList<QLineF> &dogrular);
     // Rectangles have their lower left corner at (x, y); outlines are centred on the edge.
-    void dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
-                    bool ciz);
+    void dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur, bool ciz);
     void yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik, double yaricap,
                              bool doldur, bool ciz);
     void daire(double x, double y, double yaricap, bool doldur, bool ciz);
@@ -68,7 +66,7 @@ public:
     // Finishes the document. True only when the painter wrote everything without error.
     bool bitir();
 
-private:
+  private:
     // A text shaped once in the current font and drawn as often as needed: the clock faces
     // repeat the same dozen numerals hundreds of times.
     struct HazirMetin {

@@ -2,14 +2,12 @@
 
 #include <utility>
 
-SaatHavuzu::SaatHavuzu()
-{
+SaatHavuzu::SaatHavuzu() {
     for (int saat = 1; saat <= 12; ++saat)
         saatler << saat;
 }
 
-void SaatHavuzu::ilerle(QRandomGenerator &rastgele)
-{
+void SaatHavuzu::ilerle(QRandomGenerator &rastgele) {
     ++indeks;
     if (indeks % 12 != 0)
         return;

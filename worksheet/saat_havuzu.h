@@ -5,9 +5,8 @@
 #include <QList>
 #include <QRandomGenerator>
 
-class SaatHavuzu
-{
-public:
+class SaatHavuzu {
+  public:
     SaatHavuzu();
 
     // The hour for the next clock.
@@ -15,7 +14,7 @@ public:
     // Counts the clock as drawn; after every twelfth the pool is shuffled in place.
     void ilerle(QRandomGenerator &rastgele);
 
-private:
+  private:
     QList<int> saatler;
     int indeks = 0;
 };

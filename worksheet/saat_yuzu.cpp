@@ -16,28 +16,24 @@ namespace {
 
 constexpr double cm = birim::cm;
 
-QPointF acidaki_nokta(double x, double y, double uzaklik, double derece)
-{
+QPointF acidaki_nokta(double x, double y, double uzaklik, double derece) {
     const double radyan = derece * std::numbers::pi / 180.0;
     return {x + uzaklik * std::cos(radyan), y + uzaklik * std::sin(radyan)};
 }
 
 // The part of the ray at `derece` from distance `bas` to distance `son` from (x, y).
-QLineF isin(double x, double y, double bas, double son, double derece)
-{
+QLineF isin(double x, double y, double bas, double son, double derece) {
     return {acidaki_nokta(x, y, bas, derece), acidaki_nokta(x, y, son, derece)};
 }
 
-void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double derece)
-{
+void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double derece) {
     const QLineF d = isin(x, y, bas, son, derece);
     c.cizgi(d.x1(), d.y1(), d.x2(), d.y2());
 }
 
 } // namespace
 
-int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele)
-{
+int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
     if (saat_turu == saat::TamSaat)
         return 0;
     if (saat_turu == saat::CeyrekGece)
@@ -52,8 +48,7 @@ int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele)
 }
 
 void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
-                  const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele)
-{
+                  const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
     const QColor yelkovan(ayarlar.yelkovan_renk);
 
     c.cizgi_kalinligi(3);

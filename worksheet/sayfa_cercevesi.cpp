@@ -12,22 +12,19 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-void sayfa_numarasi_yaz(PdfTuval &c)
-{
+void sayfa_numarasi_yaz(PdfTuval &c) {
     c.saga_dayali_metin(W - 1.2 * cm, 1 * cm,
                         QStringLiteral("Sayfa: ") + QString::number(c.sayfa_numarasi()));
 }
 
 } // namespace
 
-QString konu_satiri(const QString &saat_turu)
-{
+QString konu_satiri(const QString &saat_turu) {
     // QString::toUpper ignores the locale, so "ı" and "i" both become a plain "I".
     return QStringLiteral("KONU: ") + saat_turu.toUpper();
 }
 
-void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu)
-{
+void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
     c.dolgu_rengi(QColor(0xff, 0xb3, 0x80));
     c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
     c.cizgi_rengi(Qt::white);
@@ -35,15 +32,13 @@ void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
 
     c.yazi_tipi(yazi.kalin, 10);
     c.dolgu_rengi(Qt::white);
-    c.metin(1.4 * cm, H - 1.8 * cm,
-            QStringLiteral("AD SOYAD: ") + QString(34, QLatin1Char('.')));
+    c.metin(1.4 * cm, H - 1.8 * cm, QStringLiteral("AD SOYAD: ") + QString(34, QLatin1Char('.')));
     c.metin(1.4 * cm, H - 2.4 * cm, QStringLiteral("SINIF / NO: ......... / ........."));
     c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
     c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
 }
 
-void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku)
-{
+void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
     c.yazi_tipi(yazi.kalin, 11);
     c.dolgu_rengi(Qt::red);
     c.metin(1 * cm, H - 3.8 * cm, QStringLiteral("SORU: "));
@@ -52,8 +47,7 @@ void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku)
     c.metin_blogu(2.8 * cm, H - 3.8 * cm, metni_sar(soru_koku, 80), 14);
 }
 
-void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih)
-{
+void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih) {
     c.yazi_tipi(yazi.duz, 8);
     c.dolgu_rengi(Qt::black);
     c.metin(1.2 * cm, 1 * cm, tarih);
@@ -61,8 +55,7 @@ void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih)
     sayfa_numarasi_yaz(c);
 }
 
-void pdf_kapanis_alt_bilgisi(PdfTuval &c)
-{
+void pdf_kapanis_alt_bilgisi(PdfTuval &c) {
     c.yazi_tipi(yazi_tipi::duz_ad(), 8);
     c.ortali_metin(W / 2, 1 * cm, imza + QStringLiteral(" v v1.0"));
     sayfa_numarasi_yaz(c);

@@ -33,8 +33,7 @@ constexpr std::array<Sutun, 4> sutunlar{{
 } // namespace
 
 void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
-                               const QString &meb_not)
-{
+                               const QString &meb_not) {
     const QString kalin = yazi_tipi::kalin_ad();
 
     c.yazi_tipi(kalin, 12);
@@ -53,8 +52,7 @@ void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
         c.dikdortgen(sol, ust, sutun.genislik, SatirYuksekligi, true, true);
         c.dolgu_rengi(i == 0 ? QColor(Qt::red) : QColor(Qt::black));
         c.yazi_tipi(kalin, 9);
-        c.ortali_metin(sol + sutun.genislik / 2, ust + 0.2 * cm,
-                       QString::fromUtf16(sutun.baslik));
+        c.ortali_metin(sol + sutun.genislik / 2, ust + 0.2 * cm, QString::fromUtf16(sutun.baslik));
         sol += sutun.genislik;
     }
 

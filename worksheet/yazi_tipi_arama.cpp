@@ -13,8 +13,7 @@ namespace {
 
 // Files already added to QFontDatabase in this run, with the family each one gave; adding a
 // file again would only duplicate it.
-QString uygulama_fontu_ekle(const QString &dosya)
-{
+QString uygulama_fontu_ekle(const QString &dosya) {
     static QMutex kilit;
     static QHash<QString, QString> eklenenler;
     QMutexLocker k(&kilit);
@@ -33,8 +32,7 @@ QString uygulama_fontu_ekle(const QString &dosya)
     return aileler.first();
 }
 
-QString yuklenemedi_nedeni(const QString &dosya)
-{
+QString yuklenemedi_nedeni(const QString &dosya) {
     const QFileInfo bilgi(dosya);
     if (bilgi.isDir())
         return QStringLiteral("bu bir klasör, yazı tipi dosyası değil");
@@ -45,17 +43,15 @@ QString yuklenemedi_nedeni(const QString &dosya)
     return QStringLiteral("geçerli bir TrueType yazı tipi değil");
 }
 
-QString sonraki_notu()
-{
+QString sonraki_notu() {
     return QStringLiteral(" Sıradaki yazı tipi deneniyor.");
 }
 
 } // namespace
 
-QString kaynak_dizini()
-{
-    const QString uygulama = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
-                                                          : QString();
+QString kaynak_dizini() {
+    const QString uygulama =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     if (!uygulama.isEmpty()) {
         for (const QString &aday : {uygulama + QStringLiteral("/resources"),
                                     uygulama + QStringLiteral("/../share/morvane")}) {
@@ -66,14 +62,12 @@ QString kaynak_dizini()
     return QDir::currentPath();
 }
 
-YaziTipiAdayi arial_adayi(const QString &dizin)
-{
+YaziTipiAdayi arial_adayi(const QString &dizin) {
     const QDir d(dizin);
     return {d.filePath(QStringLiteral("arial.ttf")), d.filePath(QStringLiteral("arialbd.ttf"))};
 }
 
-QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari()
-{
+QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari() {
     const QString ms = QStringLiteral("/usr/share/fonts/truetype/msttcorefonts/");
     return {
         arial_adayi(kaynak_dizini()),
@@ -87,8 +81,7 @@ QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari()
     };
 }
 
-YaziTipiCifti yazi_tiplerini_hazirla(const QList<YaziTipiAdayi> &adaylar, QStringList &uyarilar)
-{
+YaziTipiCifti yazi_tiplerini_hazirla(const QList<YaziTipiAdayi> &adaylar, QStringList &uyarilar) {
     for (const YaziTipiAdayi &aday : adaylar) {
         if (!QFileInfo::exists(aday.duz))
             continue;

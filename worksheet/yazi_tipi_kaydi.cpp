@@ -19,16 +19,14 @@ struct Tablo {
     QStringList sira; // registration order, for a stable listing
 };
 
-Tablo &tablo()
-{
+Tablo &tablo() {
     static Tablo t;
     return t;
 }
 
 } // namespace
 
-void kaydet(const QString &ad, const QString &aile, QFont::Weight kalinlik, const QString &dosya)
-{
+void kaydet(const QString &ad, const QString &aile, QFont::Weight kalinlik, const QString &dosya) {
     Tablo &t = tablo();
     QMutexLocker kilit(&t.kilit);
     if (!t.kayitlar.contains(ad))
@@ -36,29 +34,25 @@ void kaydet(const QString &ad, const QString &aile, QFont::Weight kalinlik, cons
     t.kayitlar.insert(ad, Kayit{aile, kalinlik, dosya});
 }
 
-bool kayitli_mi(const QString &ad)
-{
+bool kayitli_mi(const QString &ad) {
     Tablo &t = tablo();
     QMutexLocker kilit(&t.kilit);
     return t.kayitlar.contains(ad);
 }
 
-QStringList kayitli_adlar()
-{
+QStringList kayitli_adlar() {
     Tablo &t = tablo();
     QMutexLocker kilit(&t.kilit);
     return QStringList{Helvetica, HelveticaBold} + t.sira;
 }
 
-QString dosyasi(const QString &ad)
-{
+QString dosyasi(const QString &ad) {
     Tablo &t = tablo();
     QMutexLocker kilit(&t.kilit);
     return t.kayitlar.value(ad).dosya;
 }
 
-QFont font(const QString &ad, double punto)
-{
+QFont font(const QString &ad, double punto) {
     QFont f;
     {
         Tablo &t = tablo();

@@ -32,7 +32,11 @@ QString dosyasi(const QString &ad);
 QFont font(const QString &ad, double punto);
 
 // The bold or regular name to use where the drawing asks "is the TrueType pair registered?".
-inline QString kalin_ad() { return kayitli_mi(ArialBoldTR) ? ArialBoldTR : HelveticaBold; }
-inline QString duz_ad() { return kayitli_mi(ArialTR) ? ArialTR : Helvetica; }
+inline QString kalin_ad() {
+    return kayitli_mi(ArialBoldTR) ? ArialBoldTR : HelveticaBold;
+}
+inline QString duz_ad() {
+    return kayitli_mi(ArialTR) ? ArialTR : Helvetica;
+}
 
 } // namespace yazi_tipi

@@ -9,8 +9,7 @@
 
 namespace kagit_okuma {
 
-CalismaAyarlari varsayilan_ayarlar()
-{
+CalismaAyarlari varsayilan_ayarlar() {
     CalismaAyarlari a;
     a.soru_koku = QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki "
                                  "dijital saatlere yazalım.");
@@ -27,19 +26,16 @@ CalismaAyarlari varsayilan_ayarlar()
     return a;
 }
 
-QDateTime sabit_an()
-{
+QDateTime sabit_an() {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12));
 }
 
-YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum)
-{
+YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum) {
     return yaz(ayarlar, ev, tohum, varsayilan_yazi_tipi_adaylari());
 }
 
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
-                 const QList<YaziTipiAdayi> &adaylar)
-{
+                 const QList<YaziTipiAdayi> &adaylar) {
     YazilanKagit k;
     QRandomGenerator rastgele(tohum);
     k.sonuc = calisma_kagidi_yaz(ayarlar, ev, sabit_an(), rastgele, adaylar);
@@ -51,8 +47,7 @@ YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohu
     return k;
 }
 
-QList<Kelime> kelimeler(const Poppler::Page &sayfa)
-{
+QList<Kelime> kelimeler(const Poppler::Page &sayfa) {
     QList<Kelime> sonuc;
     for (const auto &kutu : sayfa.textList())
         sonuc << Kelime{kutu->text(), kutu->boundingBox()};
@@ -67,8 +62,7 @@ QList<Kelime> kelimeler(const Poppler::Page &sayfa)
 }
 
 std::optional<QRectF> ifade_kutusu(const QList<Kelime> &kelimeler, const QString &ifade,
-                                   int kacinci)
-{
+                                   int kacinci) {
     const QStringList parcalar = ifade.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (qsizetype i = 0; i + parcalar.size() <= kelimeler.size(); ++i) {
         bool uyuyor = true;
@@ -84,24 +78,21 @@ std::optional<QRectF> ifade_kutusu(const QList<Kelime> &kelimeler, const QString
     return std::nullopt;
 }
 
-QList<QRectF> ifade_kutulari(const QList<Kelime> &kelimeler, const QString &ifade)
-{
+QList<QRectF> ifade_kutulari(const QList<Kelime> &kelimeler, const QString &ifade) {
     QList<QRectF> kutular;
     while (const auto kutu = ifade_kutusu(kelimeler, ifade, int(kutular.size())))
         kutular << *kutu;
     return kutular;
 }
 
-QString sayfa_metni(const Poppler::Page &sayfa)
-{
+QString sayfa_metni(const Poppler::Page &sayfa) {
     QStringList metinler;
     for (const Kelime &k : kelimeler(sayfa))
         metinler << k.metin;
     return metinler.join(QLatin1Char(' '));
 }
 
-double alcalma(const QByteArray &ham, bool kalin)
-{
+double alcalma(const QByteArray &ham, bool kalin) {
     static const QRegularExpression tanim(
         QStringLiteral(R"(/FontName\s*/(\S+)[^>]*?/Descent\s+(-?[0-9.]+))"));
     auto eslesmeler = tanim.globalMatch(QString::fromLatin1(ham));

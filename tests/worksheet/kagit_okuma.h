@@ -58,8 +58,7 @@ QString sayfa_metni(const Poppler::Page &sayfa);
 double alcalma(const QByteArray &ham, bool kalin);
 
 // Points of the page (origin bottom left) in pixels of an image rendered at `dpi`.
-inline QPointF piksel(double x, double y, double dpi)
-{
+inline QPointF piksel(double x, double y, double dpi) {
     const double olcek = dpi / 72.0;
     return {x * olcek, (842.0 - y) * olcek};
 }

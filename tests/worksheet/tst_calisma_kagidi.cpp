@@ -22,8 +22,7 @@ enum class Hiza { Sol, Orta, Sag };
 const QString CiktiKlasoru = QStringLiteral("Desktop/Çıktılar");
 const QString DosyaAdi = QStringLiteral("Analog_Saat_094512.pdf");
 
-QStringList pdf_dosyalari(const QString &kok)
-{
+QStringList pdf_dosyalari(const QString &kok) {
     QStringList bulunan;
     QDirIterator gezgin(kok, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (gezgin.hasNext())
@@ -35,10 +34,9 @@ QStringList pdf_dosyalari(const QString &kok)
 
 Q_DECLARE_METATYPE(Hiza)
 
-class TstCalismaKagidi : public QObject
-{
+class TstCalismaKagidi : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
 
     void yazilanDosya_isInDesktopCiktilarNamedByTime();
@@ -56,29 +54,26 @@ private Q_SLOTS:
     void yazilamayanYol_data();
     void yazilamayanYol();
 
-private:
+  private:
     QString yeni_ev();
 
     QTemporaryDir kok;
     int ev_sayaci = 0;
 };
 
-void TstCalismaKagidi::initTestCase()
-{
+void TstCalismaKagidi::initTestCase() {
     QVERIFY(kok.isValid());
     qputenv("HOME", kok.path().toUtf8());
     QVERIFY(QDir::setCurrent(kok.path()));
 }
 
-QString TstCalismaKagidi::yeni_ev()
-{
+QString TstCalismaKagidi::yeni_ev() {
     const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++ev_sayaci));
     QDir().mkpath(ev);
     return ev;
 }
 
-void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime()
-{
+void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime() {
     const QString ev = yeni_ev();
     const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
     QVERIFY2(k.sonuc.basarili(), qPrintable(k.sonuc.hata));
@@ -89,8 +84,7 @@ void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime()
     QCOMPARE(pdf_dosyalari(ev), QStringList{k.sonuc.dosya_yolu});
 }
 
-void TstCalismaKagidi::sayfalar_data()
-{
+void TstCalismaKagidi::sayfalar_data() {
     QTest::addColumn<int>("saat_sayisi");
     QTest::addColumn<QList<int>>("sayfadaki_saatler");
     QTest::newRow("1 clock") << 1 << QList<int>{1};
@@ -99,8 +93,7 @@ void TstCalismaKagidi::sayfalar_data()
     QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
 }
 
-void TstCalismaKagidi::sayfalar()
-{
+void TstCalismaKagidi::sayfalar() {
     QFETCH(int, saat_sayisi);
     QFETCH(QList<int>, sayfadaki_saatler);
 
@@ -125,8 +118,7 @@ void TstCalismaKagidi::sayfalar()
     }
 }
 
-void TstCalismaKagidi::degerlendirmeAraliklari_data()
-{
+void TstCalismaKagidi::degerlendirmeAraliklari_data() {
     QTest::addColumn<int>("saat_sayisi");
     QTest::addColumn<QStringList>("araliklar");
     QTest::newRow("N=1 gives empty and reversed ranges")
@@ -138,8 +130,7 @@ void TstCalismaKagidi::degerlendirmeAraliklari_data()
     QTest::newRow("N=50") << 50 << QStringList{"0-20", "21-35", "36-45", "46-50"};
 }
 
-void TstCalismaKagidi::degerlendirmeAraliklari()
-{
+void TstCalismaKagidi::degerlendirmeAraliklari() {
     QFETCH(int, saat_sayisi);
     QFETCH(QStringList, araliklar);
 
@@ -153,8 +144,8 @@ void TstCalismaKagidi::degerlendirmeAraliklari()
                                QStringLiteral("(İyi)"), QStringLiteral("(Çok İyi)")};
     double onceki_sol = 0;
     for (int i = 0; i < 4; ++i) {
-        const QString hucre = QStringLiteral("[ ] ") + araliklar[i] + QStringLiteral(" Doğru ") +
-                              duzeyler[i];
+        const QString hucre =
+            QStringLiteral("[ ] ") + araliklar[i] + QStringLiteral(" Doğru ") + duzeyler[i];
         const auto kutu = ifade_kutusu(sozcukler, hucre);
         QVERIFY2(kutu, qPrintable(hucre));
         QVERIFY(kutu->left() > onceki_sol); // cells left to right
@@ -164,8 +155,7 @@ void TstCalismaKagidi::degerlendirmeAraliklari()
     }
 }
 
-void TstCalismaKagidi::konuSatiri_data()
-{
+void TstCalismaKagidi::konuSatiri_data() {
     QTest::addColumn<QString>("saat_turu");
     QTest::addColumn<QString>("konu");
     QTest::newRow("Tam Saat") << saat::TamSaat << QStringLiteral("KONU: TAM SAAT");
@@ -177,8 +167,7 @@ void TstCalismaKagidi::konuSatiri_data()
     QTest::newRow("Karışık") << saat::Karisik << QStringLiteral("KONU: SAATLER KARIŞIK");
 }
 
-void TstCalismaKagidi::konuSatiri()
-{
+void TstCalismaKagidi::konuSatiri() {
     QFETCH(QString, saat_turu);
     QFETCH(QString, konu);
 
@@ -192,8 +181,7 @@ void TstCalismaKagidi::konuSatiri()
     QVERIFY(qAbs(kutu->right() - (W - 1.5 * cm)) < 0.05);
 }
 
-void TstCalismaKagidi::yaziKonumlari_data()
-{
+void TstCalismaKagidi::yaziKonumlari_data() {
     QTest::addColumn<int>("sayfa");
     QTest::addColumn<QString>("ifade");
     QTest::addColumn<Hiza>("hiza");
@@ -207,26 +195,26 @@ void TstCalismaKagidi::yaziKonumlari_data()
                                << 1.4 * cm << H - 1.8 * cm << 10.0 << true;
     QTest::newRow("class line") << 0 << QStringLiteral("SINIF / NO: ......... / .........")
                                 << Hiza::Sol << 1.4 * cm << H - 2.4 * cm << 10.0 << true;
-    QTest::newRow("subject") << 0 << QStringLiteral("DERS: MATEMATİK") << Hiza::Sag
-                             << W - 1.5 * cm << H - 1.9 * cm << 10.0 << true;
+    QTest::newRow("subject") << 0 << QStringLiteral("DERS: MATEMATİK") << Hiza::Sag << W - 1.5 * cm
+                             << H - 1.9 * cm << 10.0 << true;
     QTest::newRow("topic") << 0 << QStringLiteral("KONU: TAM SAAT") << Hiza::Sag << W - 1.5 * cm
                            << H - 2.5 * cm << 10.0 << true;
-    QTest::newRow("question label") << 0 << QStringLiteral("SORU:") << Hiza::Sol << 1 * cm
-                                    << H - 3.8 * cm << 11.0 << true;
+    QTest::newRow("question label")
+        << 0 << QStringLiteral("SORU:") << Hiza::Sol << 1 * cm << H - 3.8 * cm << 11.0 << true;
     QTest::newRow("question line 1")
         << 0
         << QStringLiteral(
                "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere")
         << Hiza::Sol << 2.8 * cm << H - 3.8 * cm << 11.0 << false;
-    QTest::newRow("question line 2 is 14 pt lower") << 0 << QStringLiteral("yazalım.") << Hiza::Sol
-                                                    << 2.8 * cm << H - 3.8 * cm - 14 << 11.0
-                                                    << false;
+    QTest::newRow("question line 2 is 14 pt lower")
+        << 0 << QStringLiteral("yazalım.") << Hiza::Sol << 2.8 * cm << H - 3.8 * cm - 14 << 11.0
+        << false;
     QTest::newRow("footer date") << 0 << QStringLiteral("07.03.2025") << Hiza::Sol << 1.2 * cm
                                  << 1 * cm << 8.0 << false;
-    QTest::newRow("footer signature") << 1 << imza + QStringLiteral(" | Morvane v1.0")
-                                      << Hiza::Orta << W / 2 << 1 * cm << 8.0 << false;
-    QTest::newRow("footer page number") << 1 << QStringLiteral("Sayfa: 2") << Hiza::Sag
-                                        << W - 1.2 * cm << 1 * cm << 8.0 << false;
+    QTest::newRow("footer signature") << 1 << imza + QStringLiteral(" | Morvane v1.0") << Hiza::Orta
+                                      << W / 2 << 1 * cm << 8.0 << false;
+    QTest::newRow("footer page number")
+        << 1 << QStringLiteral("Sayfa: 2") << Hiza::Sag << W - 1.2 * cm << 1 * cm << 8.0 << false;
 
     const double cx = 4.5 * cm, cy = H - 7 * cm, r = 2.2 * cm;
     QTest::newRow("numeral 12 of the first clock")
@@ -257,22 +245,21 @@ void TstCalismaKagidi::yaziKonumlari_data()
     const double T = H - 4 * cm;
     QTest::newRow("column name") << 2 << QStringLiteral("Adı-Soyadı") << Hiza::Orta << 6.5 * cm
                                  << T + 0.2 * cm << 9.0 << true;
-    QTest::newRow("column total") << 2 << QStringLiteral("Toplam Puan") << Hiza::Orta
-                                  << 12.5 * cm << T + 0.2 * cm << 9.0 << true;
+    QTest::newRow("column total") << 2 << QStringLiteral("Toplam Puan") << Hiza::Orta << 12.5 * cm
+                                  << T + 0.2 * cm << 9.0 << true;
     QTest::newRow("column assessment") << 2 << QStringLiteral("Değerlendirme") << Hiza::Orta
                                        << 17 * cm << T + 0.2 * cm << 9.0 << true;
     QTest::newRow("pupil 1") << 2 << QStringLiteral("1") << Hiza::Orta << 2 * cm
                              << T - 0.65 * cm + 0.2 * cm << 9.0 << true;
     QTest::newRow("pupil 30") << 2 << QStringLiteral("30") << Hiza::Orta << 2 * cm
                               << T - 30 * 0.65 * cm + 0.2 * cm << 9.0 << true;
-    QTest::newRow("closing footer") << 2 << imza + QStringLiteral(" v v1.0") << Hiza::Orta << W / 2
-                                    << 1 * cm << 8.0 << false;
-    QTest::newRow("closing page number") << 2 << QStringLiteral("Sayfa: 3") << Hiza::Sag
-                                         << W - 1.2 * cm << 1 * cm << 8.0 << false;
+    QTest::newRow("closing footer")
+        << 2 << imza + QStringLiteral(" v v1.0") << Hiza::Orta << W / 2 << 1 * cm << 8.0 << false;
+    QTest::newRow("closing page number")
+        << 2 << QStringLiteral("Sayfa: 3") << Hiza::Sag << W - 1.2 * cm << 1 * cm << 8.0 << false;
 }
 
-void TstCalismaKagidi::yaziKonumlari()
-{
+void TstCalismaKagidi::yaziKonumlari() {
     QFETCH(int, sayfa);
     QFETCH(QString, ifade);
     QFETCH(Hiza, hiza);
@@ -294,9 +281,9 @@ void TstCalismaKagidi::yaziKonumlari()
     double en_yakin = 1e9;
     QPointF olculen;
     for (const QRectF &kutu : kutular) {
-        const double kx = hiza == Hiza::Sol    ? kutu.left()
-                          : hiza == Hiza::Sag  ? kutu.right()
-                                               : (kutu.left() + kutu.right()) / 2;
+        const double kx = hiza == Hiza::Sol   ? kutu.left()
+                          : hiza == Hiza::Sag ? kutu.right()
+                                              : (kutu.left() + kutu.right()) / 2;
         const QPointF nokta(kx, kutu.bottom() + alt_pay * punto);
         const double fark = qMax(qAbs(nokta.x() - beklenen.x()), qAbs(nokta.y() - beklenen.y()));
         if (fark < en_yakin) {
@@ -311,8 +298,7 @@ void TstCalismaKagidi::yaziKonumlari()
                                              .arg(olculen.y(), 0, 'f', 4)));
 }
 
-void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable()
-{
+void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable() {
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
     ayarlar.saat_turu = saat::Karisik;
     ayarlar.saat_sayisi = 3;
@@ -328,10 +314,9 @@ void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable()
           QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ"),
           QStringLiteral("Doğru (Geliştirilmeli)"), QStringLiteral("(Çok İyi)")})
         QVERIFY2(ilk.contains(beklenen), qPrintable(beklenen));
-    for (const QString &beklenen :
-         {QStringLiteral("değerlendirmek amacıyla hazırlanmıştır."),
-          QStringLiteral("doğru cevap 1 puandır."), QStringLiteral("Adı-Soyadı"),
-          QStringLiteral("Değerlendirme")})
+    for (const QString &beklenen : {QStringLiteral("değerlendirmek amacıyla hazırlanmıştır."),
+                                    QStringLiteral("doğru cevap 1 puandır."),
+                                    QStringLiteral("Adı-Soyadı"), QStringLiteral("Değerlendirme")})
         QVERIFY2(son.contains(beklenen), qPrintable(beklenen));
 
     const QList<Poppler::FontInfo> fontlar = k.belge->fonts();
@@ -340,8 +325,7 @@ void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable()
         QVERIFY2(font.isEmbedded(), qPrintable(font.name()));
 }
 
-void TstCalismaKagidi::uzunSoru_isPrintedAsOneReflowedParagraph()
-{
+void TstCalismaKagidi::uzunSoru_isPrintedAsOneReflowedParagraph() {
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
     ayarlar.saat_sayisi = 1;
     ayarlar.soru_koku = QStringLiteral("Birinci satır\nikinci satır");
@@ -353,8 +337,7 @@ void TstCalismaKagidi::uzunSoru_isPrintedAsOneReflowedParagraph()
     QVERIFY(qAbs(kutu->left() - 2.8 * cm) < 0.05);
 }
 
-void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne()
-{
+void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne() {
     const QString ev = yeni_ev();
     const QString yol = QDir(ev).filePath(CiktiKlasoru + QLatin1Char('/') + DosyaAdi);
     QVERIFY(QDir().mkpath(QFileInfo(yol).path()));
@@ -377,8 +360,7 @@ void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne()
     QCOMPARE(pdf_dosyalari(ev), QStringList{yol});
 }
 
-void TstCalismaKagidi::yazilamayanYol_data()
-{
+void TstCalismaKagidi::yazilamayanYol_data() {
     QTest::addColumn<QString>("engel");
     QTest::addColumn<bool>("klasor");
     QTest::addColumn<QString>("anilan_yol");
@@ -390,8 +372,7 @@ void TstCalismaKagidi::yazilamayanYol_data()
         << CiktiKlasoru + QLatin1Char('/') + DosyaAdi;
 }
 
-void TstCalismaKagidi::yazilamayanYol()
-{
+void TstCalismaKagidi::yazilamayanYol() {
     QFETCH(QString, engel);
     QFETCH(bool, klasor);
     QFETCH(QString, anilan_yol);

@@ -27,27 +27,24 @@ struct OkunanSaat {
     double akrep_acisi = 0; // degrees, 0 = 3 o'clock, counter-clockwise
 };
 
-QPointF saat_merkezi(int yuva)
-{
+QPointF saat_merkezi(int yuva) {
     return {(4.5 + 6.0 * (yuva % 3)) * cm, H - 7.0 * cm - 6.5 * cm * (yuva / 3)};
 }
 
-bool yakin(QRgb piksel, const QColor &renk, int pay = 60)
-{
+bool yakin(QRgb piksel, const QColor &renk, int pay = 60) {
     return qAbs(qRed(piksel) - renk.red()) <= pay && qAbs(qGreen(piksel) - renk.green()) <= pay &&
            qAbs(qBlue(piksel) - renk.blue()) <= pay;
 }
 
 // The mean direction, in degrees, of the pixels of colour `renk` on a circle of radius
 // `yaricap` points around `merkez`; NaN when there are none.
-double halkadaki_yon(const QImage &resim, QPointF merkez, double yaricap, const QColor &renk)
-{
+double halkadaki_yon(const QImage &resim, QPointF merkez, double yaricap, const QColor &renk) {
     double sx = 0, sy = 0;
     int sayi = 0;
     for (int adim = 0; adim < 720; ++adim) {
         const double aci = adim * 0.5 * std::numbers::pi / 180.0;
-        const QPointF p = piksel(merkez.x() + yaricap * std::cos(aci),
-                                 merkez.y() + yaricap * std::sin(aci), Dpi);
+        const QPointF p =
+            piksel(merkez.x() + yaricap * std::cos(aci), merkez.y() + yaricap * std::sin(aci), Dpi);
         if (yakin(resim.pixel(int(p.x()), int(p.y())), renk)) {
             sx += std::cos(aci);
             sy += std::sin(aci);
@@ -57,16 +54,14 @@ double halkadaki_yon(const QImage &resim, QPointF merkez, double yaricap, const 
     return sayi ? std::atan2(sy, sx) * 180.0 / std::numbers::pi : qQNaN();
 }
 
-double aci_farki(double a, double b)
-{
+double aci_farki(double a, double b) {
     return std::remainder(a - b, 360.0);
 }
 
 // Reads the time off a drawn clock whose hour hand is red and minute hand blue: the minute
 // hand alone crosses the circle at 27 pt (the hour hand ends at 17 pt), both cross at 13 pt,
 // where the wider hour hand shows on either side of the minute hand.
-OkunanSaat saati_oku(const QImage &resim, QPointF merkez)
-{
+OkunanSaat saati_oku(const QImage &resim, QPointF merkez) {
     OkunanSaat s;
     const double yelkovan = halkadaki_yon(resim, merkez, 27, Mavi);
     s.akrep_acisi = halkadaki_yon(resim, merkez, 13, Kirmizi);
@@ -78,8 +73,7 @@ OkunanSaat saati_oku(const QImage &resim, QPointF merkez)
     return s;
 }
 
-QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi)
-{
+QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi) {
     QList<OkunanSaat> okunan;
     for (int sayfa = 0; okunan.size() < saat_sayisi; ++sayfa) {
         const QImage resim = k.sayfa(sayfa)->renderToImage(Dpi, Dpi);
@@ -90,8 +84,7 @@ QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi)
 }
 
 // The colours of the non-white pixels in a rectangle given in points (lower left corner).
-QList<QRgb> boya(const QImage &resim, double x, double y, double genislik, double yukseklik)
-{
+QList<QRgb> boya(const QImage &resim, double x, double y, double genislik, double yukseklik) {
     QList<QRgb> renkler;
     const QPoint sol_ust = piksel(x, y + yukseklik, Dpi).toPoint();
     const QPoint sag_alt = piksel(x + genislik, y, Dpi).toPoint();
@@ -102,8 +95,7 @@ QList<QRgb> boya(const QImage &resim, double x, double y, double genislik, doubl
     return renkler;
 }
 
-CalismaAyarlari renkli_ayarlar(const QString &tur, int saat_sayisi)
-{
+CalismaAyarlari renkli_ayarlar(const QString &tur, int saat_sayisi) {
     CalismaAyarlari a = varsayilan_ayarlar();
     a.saat_turu = tur;
     a.saat_sayisi = saat_sayisi;
@@ -114,10 +106,9 @@ CalismaAyarlari renkli_ayarlar(const QString &tur, int saat_sayisi)
 
 } // namespace
 
-class TstKagitSaatleri : public QObject
-{
+class TstKagitSaatleri : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
 
     void saatler_areOneToTwelveThenReshuffledEveryTwelve();
@@ -129,19 +120,17 @@ private Q_SLOTS:
     void ikiNokta_takesTheMinuteHandColour();
     void kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack();
 
-private:
+  private:
     QTemporaryDir ev;
 };
 
-void TstKagitSaatleri::initTestCase()
-{
+void TstKagitSaatleri::initTestCase() {
     QVERIFY(ev.isValid());
     qputenv("HOME", ev.path().toUtf8());
     QVERIFY(QDir::setCurrent(ev.path()));
 }
 
-void TstKagitSaatleri::saatler_areOneToTwelveThenReshuffledEveryTwelve()
-{
+void TstKagitSaatleri::saatler_areOneToTwelveThenReshuffledEveryTwelve() {
     const YazilanKagit k = yaz(renkli_ayarlar(saat::Karisik, 50), ev.path(), 2025);
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
     QList<int> saatler;
@@ -165,8 +154,7 @@ void TstKagitSaatleri::saatler_areOneToTwelveThenReshuffledEveryTwelve()
     QVERIFY(saatler[48] != saatler[49]);
 }
 
-void TstKagitSaatleri::dakikalar_data()
-{
+void TstKagitSaatleri::dakikalar_data() {
     QTest::addColumn<QString>("tur");
     QTest::addColumn<int>("sabit_dakika"); // -1: drawn at random
     QTest::addColumn<int>("adim");
@@ -178,8 +166,7 @@ void TstKagitSaatleri::dakikalar_data()
     QTest::newRow("Karışık: any minute") << saat::Karisik << -1 << 1;
 }
 
-void TstKagitSaatleri::dakikalar()
-{
+void TstKagitSaatleri::dakikalar() {
     QFETCH(QString, tur);
     QFETCH(int, sabit_dakika);
     QFETCH(int, adim);
@@ -197,13 +184,12 @@ void TstKagitSaatleri::dakikalar()
         // Each clock draws its own minute.
         QVERIFY(dakikalar.size() > 5);
         if (adim == 1)
-            QVERIFY(std::any_of(dakikalar.begin(), dakikalar.end(),
-                                [](int d) { return d % 5 != 0; }));
+            QVERIFY(
+                std::any_of(dakikalar.begin(), dakikalar.end(), [](int d) { return d % 5 != 0; }));
     }
 }
 
-void TstKagitSaatleri::akrep_movesOnBetweenTheMarks_data()
-{
+void TstKagitSaatleri::akrep_movesOnBetweenTheMarks_data() {
     QTest::addColumn<QString>("tur");
     QTest::addColumn<int>("saat");
     QTest::addColumn<double>("aci");
@@ -213,8 +199,7 @@ void TstKagitSaatleri::akrep_movesOnBetweenTheMarks_data()
     QTest::newRow("3:45 three quarters of the way to 4") << saat::CeyrekKala << 3 << -22.5;
 }
 
-void TstKagitSaatleri::akrep_movesOnBetweenTheMarks()
-{
+void TstKagitSaatleri::akrep_movesOnBetweenTheMarks() {
     QFETCH(QString, tur);
     QFETCH(int, saat);
     QFETCH(double, aci);
@@ -228,16 +213,14 @@ void TstKagitSaatleri::akrep_movesOnBetweenTheMarks()
              qPrintable(QString::number(saatler.last().akrep_acisi)));
 }
 
-void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour_data()
-{
+void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour_data() {
     QTest::addColumn<QString>("yelkovan");
     QTest::newRow("default black hands give a black colon") << QStringLiteral("#000000");
     QTest::newRow("red minute hand gives a red colon") << QStringLiteral("#ff0000");
     QTest::newRow("green minute hand gives a green colon") << QStringLiteral("#00a000");
 }
 
-void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour()
-{
+void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour() {
     QFETCH(QString, yelkovan);
 
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
@@ -250,15 +233,14 @@ void TstKagitSaatleri::ikiNokta_takesTheMinuteHandColour()
     // Inside the answer box, clear of its black outline.
     const QPointF m = saat_merkezi(0);
     const double r = 2.2 * cm;
-    const QList<QRgb> renkler = boya(resim, m.x() - 0.8 * cm, m.y() - r - 0.75 * cm, 1.6 * cm,
-                                     0.5 * cm);
+    const QList<QRgb> renkler =
+        boya(resim, m.x() - 0.8 * cm, m.y() - r - 0.75 * cm, 1.6 * cm, 0.5 * cm);
     QVERIFY(!renkler.isEmpty());
     for (const QRgb p : renkler)
         QVERIFY2(yakin(p, QColor(yelkovan)), qPrintable(QColor(p).name()));
 }
 
-void TstKagitSaatleri::kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack()
-{
+void TstKagitSaatleri::kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack() {
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
     ayarlar.saat_sayisi = 1;
     const YazilanKagit k = yaz(ayarlar, ev.path());

@@ -2,16 +2,14 @@
 
 #include <QTest>
 
-class TstMetinSarma : public QObject
-{
+class TstMetinSarma : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void metniSar_data();
     void metniSar();
 };
 
-void TstMetinSarma::metniSar_data()
-{
+void TstMetinSarma::metniSar_data() {
     QTest::addColumn<QString>("metin");
     QTest::addColumn<int>("genislik");
     QTest::addColumn<QStringList>("satirlar");
@@ -55,7 +53,8 @@ void TstMetinSarma::metniSar_data()
         << QStringLiteral("  ab cd") << 5
         << QStringList{QStringLiteral("  ab"), QStringLiteral("cd")};
     QTest::newRow("blanks at the start of a later line go")
-        << QStringLiteral("ab   cd") << 3 << QStringList{QStringLiteral("ab"), QStringLiteral("cd")};
+        << QStringLiteral("ab   cd") << 3
+        << QStringList{QStringLiteral("ab"), QStringLiteral("cd")};
     QTest::newRow("blanks at the end of a line go")
         << QStringLiteral("ab  ") << 10 << QStringList{QStringLiteral("ab")};
     QTest::newRow("blanks before a piece that fits on no line go")
@@ -71,14 +70,12 @@ void TstMetinSarma::metniSar_data()
     QTest::newRow("ab-c-d gives ab- and c-d")
         << QStringLiteral("x ab-c-d") << 7
         << QStringList{QStringLiteral("x ab-"), QStringLiteral("c-d")};
-    QTest::newRow("a-bc stays whole")
-        << QStringLiteral("x a-bc") << 5 << QStringList{QStringLiteral("x"), QStringLiteral("a-bc")};
-    QTest::newRow("abc-d stays whole")
-        << QStringLiteral("x abc-d") << 6
-        << QStringList{QStringLiteral("x"), QStringLiteral("abc-d")};
-    QTest::newRow("12-34 stays whole")
-        << QStringLiteral("x 12-34") << 6
-        << QStringList{QStringLiteral("x"), QStringLiteral("12-34")};
+    QTest::newRow("a-bc stays whole") << QStringLiteral("x a-bc") << 5
+                                      << QStringList{QStringLiteral("x"), QStringLiteral("a-bc")};
+    QTest::newRow("abc-d stays whole") << QStringLiteral("x abc-d") << 6
+                                       << QStringList{QStringLiteral("x"), QStringLiteral("abc-d")};
+    QTest::newRow("12-34 stays whole") << QStringLiteral("x 12-34") << 6
+                                       << QStringList{QStringLiteral("x"), QStringLiteral("12-34")};
     QTest::newRow("Turkish letters split like any letters")
         << QStringLiteral("x çş-ğü") << 6
         << QStringList{QStringLiteral("x çş-"), QStringLiteral("ğü")};
@@ -108,12 +105,10 @@ void TstMetinSarma::metniSar_data()
         << QStringLiteral("-------") << 3
         << QStringList{QStringLiteral("---"), QStringLiteral("---"), QStringLiteral("-")};
     QTest::newRow("width counts code points, not UTF-16 units")
-        << QStringLiteral("𝒜𝒜𝒜𝒜") << 2
-        << QStringList{QStringLiteral("𝒜𝒜"), QStringLiteral("𝒜𝒜")};
+        << QStringLiteral("𝒜𝒜𝒜𝒜") << 2 << QStringList{QStringLiteral("𝒜𝒜"), QStringLiteral("𝒜𝒜")};
 }
 
-void TstMetinSarma::metniSar()
-{
+void TstMetinSarma::metniSar() {
     QFETCH(QString, metin);
     QFETCH(int, genislik);
     QFETCH(QStringList, satirlar);

@@ -12,24 +12,21 @@ using namespace kagit_okuma;
 namespace {
 
 // The first usable pair of the default search list on this machine.
-std::optional<YaziTipiAdayi> sistemdeki_cift()
-{
+std::optional<YaziTipiAdayi> sistemdeki_cift() {
     for (const YaziTipiAdayi &aday : varsayilan_yazi_tipi_adaylari())
         if (QFileInfo::exists(aday.duz) && QFileInfo::exists(aday.kalin))
             return aday;
     return std::nullopt;
 }
 
-void dosya_yaz(const QString &yol, const QByteArray &icerik)
-{
+void dosya_yaz(const QString &yol, const QByteArray &icerik) {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(icerik);
 }
 
 // The embedded fonts by name, without a subset tag.
-QSet<QString> fontlar(const Poppler::Document &belge)
-{
+QSet<QString> fontlar(const Poppler::Document &belge) {
     QSet<QString> adlar;
     for (const Poppler::FontInfo &font : belge.fonts())
         adlar << font.name().section(QLatin1Char('+'), -1);
@@ -40,10 +37,9 @@ QSet<QString> fontlar(const Poppler::Document &belge)
 
 // The registry lives for the whole run, so the order of these cases matters: the first one
 // runs before anything has been registered.
-class TstYaziTipleri : public QObject
-{
+class TstYaziTipleri : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
 
     void hicbirDosyaYoksa_helveticaPairIsUsedAndStillEmbedded();
@@ -52,21 +48,19 @@ private Q_SLOTS:
     void kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder();
     void kayitliCift_staysForClockFacesBandListAndClosingFooter();
 
-private:
+  private:
     QTemporaryDir ev;
     QSet<QString> helvetica_fontlari; // what a file written with the Helvetica pair embeds
     QSet<QString> kayitli_fontlar;    // and one written with the registered pair
 };
 
-void TstYaziTipleri::initTestCase()
-{
+void TstYaziTipleri::initTestCase() {
     QVERIFY(ev.isValid());
     qputenv("HOME", ev.path().toUtf8());
     QVERIFY(QDir::setCurrent(ev.path()));
 }
 
-void TstYaziTipleri::hicbirDosyaYoksa_helveticaPairIsUsedAndStillEmbedded()
-{
+void TstYaziTipleri::hicbirDosyaYoksa_helveticaPairIsUsedAndStillEmbedded() {
     QVERIFY(!yazi_tipi::kayitli_mi(yazi_tipi::ArialTR));
     const YazilanKagit k = yaz(varsayilan_ayarlar(), ev.path(), 7, {});
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
@@ -84,8 +78,7 @@ void TstYaziTipleri::hicbirDosyaYoksa_helveticaPairIsUsedAndStillEmbedded()
     QVERIFY(metin.contains(QStringLiteral("gösterdiğini altlarındaki")));
 }
 
-void TstYaziTipleri::bozukArialDosyasi_warnsAndFallsToTheNextPair()
-{
+void TstYaziTipleri::bozukArialDosyasi_warnsAndFallsToTheNextPair() {
     const auto sistem = sistemdeki_cift();
     if (!sistem)
         QSKIP("no TrueType pair of the default list is installed");
@@ -107,8 +100,7 @@ void TstYaziTipleri::bozukArialDosyasi_warnsAndFallsToTheNextPair()
     kayitli_fontlar = fontlar(*k.belge);
 }
 
-void TstYaziTipleri::kalinDosyaEksik_warnsAndFallsToTheNextPair()
-{
+void TstYaziTipleri::kalinDosyaEksik_warnsAndFallsToTheNextPair() {
     const auto sistem = sistemdeki_cift();
     if (!sistem)
         QSKIP("no TrueType pair of the default list is installed");
@@ -125,8 +117,7 @@ void TstYaziTipleri::kalinDosyaEksik_warnsAndFallsToTheNextPair()
     QCOMPARE(yazi_tipi::dosyasi(yazi_tipi::ArialTR), sistem->duz);
 }
 
-void TstYaziTipleri::kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder()
-{
+void TstYaziTipleri::kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder() {
     // The test executable has no resources folder beside it, so the working directory is
     // searched first.
     QCOMPARE(QDir(kaynak_dizini()).canonicalPath(), QDir(ev.path()).canonicalPath());
@@ -145,8 +136,7 @@ void TstYaziTipleri::kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder()
     QFile::remove(ev.filePath(QStringLiteral("arialbd.ttf")));
 }
 
-void TstYaziTipleri::kayitliCift_staysForClockFacesBandListAndClosingFooter()
-{
+void TstYaziTipleri::kayitliCift_staysForClockFacesBandListAndClosingFooter() {
     if (kayitli_fontlar.isEmpty())
         QSKIP("no TrueType pair was registered on this machine");
     if (kayitli_fontlar.intersects(helvetica_fontlari))
