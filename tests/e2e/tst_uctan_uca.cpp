@@ -69,7 +69,9 @@ void TstUctanUca::initTestCase()
     program.setProcessEnvironment(ortam);
     program.setWorkingDirectory(ev.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(MORVANE_PROGRAMI), {});
+    // The installation test points this at an installed copy of the program.
+    const QString yol = qEnvironmentVariable("MORVANE_PROGRAMI", QStringLiteral(MORVANE_PROGRAMI));
+    program.start(yol, {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 }
 
@@ -172,6 +174,14 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints()
     auto belge = Poppler::Document::load(pdf_yolu);
     QVERIFY(belge);
     QCOMPARE(belge->numPages(), 3); // ten clocks: two clock pages and the class list
+    // The installation test ships its own pair of font files beside the program.
+    const QString beklenen_yazi_tipi = qEnvironmentVariable("MORVANE_BEKLENEN_YAZI_TIPI");
+    if (!beklenen_yazi_tipi.isEmpty()) {
+        const auto yazi_tipleri = belge->fonts();
+        QCOMPARE(yazi_tipleri.size(), 2);
+        for (const auto &yazi_tipi : yazi_tipleri)
+            QVERIFY2(yazi_tipi.name().startsWith(beklenen_yazi_tipi), qPrintable(yazi_tipi.name()));
+    }
     int iki_noktalar = 0;
     for (int s = 0; s < 2; ++s) {
         const auto metinler = belge->page(s)->textList();
