@@ -47,18 +47,16 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
 AnalogSaatSistemi::~AnalogSaatSistemi() = default;
 
 void AnalogSaatSistemi::arayuz_kur() {
+    const CalismaAyarlari varsayilan = varsayilan_ayarlar();
     soru_koku_input = new QTextEdit;
-    soru_koku_input->setText(QStringLiteral(
-        "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım."));
+    soru_koku_input->setText(varsayilan.soru_koku);
     soru_koku_input->setMaximumHeight(50);
 
     meb_not_input = new QTextEdit;
-    meb_not_input->setText(QStringLiteral("Bu form Matematik dersi için ... çalışmasını "
-                                          "değerlendirmek amacıyla hazırlanmıştır.\n"
-                                          "Her doğru cevap 1 puandır."));
+    meb_not_input->setText(varsayilan.meb_not);
     meb_not_input->setMaximumHeight(60);
 
-    ogretmen_ad_input = new QLineEdit(QStringLiteral("Zorvik Öğretmen"));
+    ogretmen_ad_input = new QLineEdit(varsayilan.ogretmen);
 
     saat_paneli = new QFrame;
     saat_paneli->setStyleSheet(

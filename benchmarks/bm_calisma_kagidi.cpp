@@ -10,17 +10,9 @@
 
 namespace {
 
-CalismaAyarlari elli_saat() {
-    CalismaAyarlari a;
-    a.soru_koku = QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki "
-                                 "dijital saatlere yazalım.");
-    a.meb_not = QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek "
-                               "amacıyla hazırlanmıştır.\nHer doğru cevap 1 puandır.");
-    a.ogretmen = QStringLiteral("Zorvik Öğretmen");
-    a.akrep_renk = QStringLiteral("#000000");
-    a.yelkovan_renk = QStringLiteral("#000000");
-    a.cerceve_renk = QStringLiteral("#099369");
-    a.dakika_renk = QStringLiteral("#808080");
+CalismaAyarlari elli_saat()
+{
+    CalismaAyarlari a = varsayilan_ayarlar();
     a.saat_turu = saat::Karisik;
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 50;

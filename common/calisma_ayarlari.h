@@ -17,3 +17,6 @@ struct CalismaAyarlari {
 
     bool operator==(const CalismaAyarlari &) const = default;
 };
+
+// What a fresh start shows in both windows.
+CalismaAyarlari varsayilan_ayarlar();

@@ -28,10 +28,8 @@ QPushButton *buton(const QString &yazi, const QString &stil) {
 
 TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     : QDialog(parent), renk_diyalogu([] { return QColorDialog::getColor(); }) {
-    renk_akrep = QColor(QStringLiteral("black"));
-    renk_yelkovan = QColor(QStringLiteral("black"));
-    renk_cerceve = QColor(QStringLiteral("#099369"));
-    renk_dakika = QColor(QStringLiteral("gray"));
+    const CalismaAyarlari varsayilan = varsayilan_ayarlar();
+    renkleri_uygula(varsayilan);
 
     setWindowTitle(QStringLiteral("Saat Üretim Tezgahı | Mutfak"));
     setMinimumSize(700, 550);
@@ -61,7 +59,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
 
     spin_saat_sayisi = new QSpinBox;
     spin_saat_sayisi->setRange(1, 50);
-    spin_saat_sayisi->setValue(10);
+    spin_saat_sayisi->setValue(varsayilan.saat_sayisi);
     ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>PDF'deki Saat Sayısı:</b>")));
     ayarlar_layout->addWidget(spin_saat_sayisi);
 

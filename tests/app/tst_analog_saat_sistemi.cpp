@@ -33,7 +33,8 @@ struct Bildirim {
     QString metin;
 };
 
-CalismaAyarlari varsayilan_ayarlar() {
+// The defaults a fresh start must show, written out as the teacher sees them.
+CalismaAyarlari beklenen_varsayilanlar() {
     CalismaAyarlari a;
     a.soru_koku = QStringLiteral(
         "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım.");
@@ -210,7 +211,7 @@ class TestAnalogSaatSistemi : public QObject {
 
     void varsayilan_ayarlar_iki_pencerede() {
         const auto p = pencere_kur();
-        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        QCOMPARE(p->ayarlari_topla(), beklenen_varsayilanlar());
         QCOMPARE(p->mutfak->spin_saat_sayisi->minimum(), 1);
         QCOMPARE(p->mutfak->spin_saat_sayisi->maximum(), 50);
     }
@@ -229,7 +230,7 @@ class TestAnalogSaatSistemi : public QObject {
         for (auto it = sayim.cbegin(); it != sayim.cend(); ++it)
             QVERIFY2(it.value() > 50 && it.value() < 150, qPrintable(it.key()));
         // Only the clock type changes.
-        CalismaAyarlari beklenen = varsayilan_ayarlar();
+        CalismaAyarlari beklenen = beklenen_varsayilanlar();
         beklenen.saat_turu = p->mutfak->combo_tur->currentText();
         QCOMPARE(p->ayarlari_topla(), beklenen);
     }
@@ -284,7 +285,7 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(QFileInfo(engel.fileName()).isFile());
 
         // Still usable: the settings are intact and the other operations run.
-        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        QCOMPARE(p->ayarlari_topla(), beklenen_varsayilanlar());
         p->btn_random->click();
         CiktiYakalayici cikti;
         p->btn_db_save->click();
@@ -374,12 +375,12 @@ class TestAnalogSaatSistemi : public QObject {
         ayarlari_gir(*p, ozel_ayarlar(saat::Yarim));
         p->btn_db_save->click();
 
-        ayarlari_gir(*p, varsayilan_ayarlar());
+        ayarlari_gir(*p, beklenen_varsayilanlar());
         p->mutfak->combo_tur->setCurrentText(saat::Yarim);
         p->mutfak->btn_son_ayarlar->click();
 
         CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
-        const CalismaAyarlari v = varsayilan_ayarlar();
+        const CalismaAyarlari v = beklenen_varsayilanlar();
         beklenen.soru_koku = v.soru_koku;
         beklenen.meb_not = v.meb_not;
         beklenen.ogretmen = v.ogretmen;
@@ -393,7 +394,7 @@ class TestAnalogSaatSistemi : public QObject {
         p->mutfak->btn_tezgah_load->click();
         QCOMPARE(cikti.metin(), QString());
         QVERIFY(!QFile::exists(QStringLiteral("saat_sistemi.db")));
-        QCOMPARE(p->ayarlari_topla(), varsayilan_ayarlar());
+        QCOMPARE(p->ayarlari_topla(), beklenen_varsayilanlar());
         QVERIFY(bildirimler.isEmpty());
     }
 

@@ -9,23 +9,6 @@
 
 namespace kagit_okuma {
 
-CalismaAyarlari varsayilan_ayarlar() {
-    CalismaAyarlari a;
-    a.soru_koku = QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki "
-                                 "dijital saatlere yazalım.");
-    a.meb_not = QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek "
-                               "amacıyla hazırlanmıştır.\nHer doğru cevap 1 puandır.");
-    a.ogretmen = QStringLiteral("Zorvik Öğretmen");
-    a.akrep_renk = QStringLiteral("#000000");
-    a.yelkovan_renk = QStringLiteral("#000000");
-    a.cerceve_renk = QStringLiteral("#099369");
-    a.dakika_renk = QStringLiteral("#808080");
-    a.saat_turu = QStringLiteral("Tam Saat");
-    a.rakam_stili = QStringLiteral("Normal Rakam");
-    a.saat_sayisi = 10;
-    return a;
-}
-
 QDateTime sabit_an() {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12));
 }

@@ -16,9 +16,6 @@
 
 namespace kagit_okuma {
 
-// The defaults the windows start with.
-CalismaAyarlari varsayilan_ayarlar();
-
 // 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
 QDateTime sabit_an();
 

@@ -1,0 +1,21 @@
+#include "calisma_ayarlari.h"
+
+#include "saat_turleri.h"
+
+CalismaAyarlari varsayilan_ayarlar()
+{
+    CalismaAyarlari a;
+    a.soru_koku = QStringLiteral(
+        "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım.");
+    a.meb_not = QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek "
+                               "amacıyla hazırlanmıştır.\nHer doğru cevap 1 puandır.");
+    a.ogretmen = QStringLiteral("Zorvik Öğretmen");
+    a.akrep_renk = QStringLiteral("#000000");
+    a.yelkovan_renk = QStringLiteral("#000000");
+    a.cerceve_renk = QStringLiteral("#099369");
+    a.dakika_renk = QStringLiteral("#808080");
+    a.saat_turu = saat::TamSaat;
+    a.rakam_stili = saat::NormalRakam;
+    a.saat_sayisi = 10;
+    return a;
+}
