@@ -91,16 +91,18 @@ const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
         return bulunan->second;
     HazirMetin hazir;
     // Laid out against the writer, so glyph advances are those of the 72000 dpi device.
-    hazir.duzen = std::make_unique<QTextLayout>(yazi, etkin_font, &yazici);
+    QTextLayout duzen(yazi, etkin_font, &yazici);
     QTextOption secenek;
     secenek.setWrapMode(QTextOption::NoWrap);
-    hazir.duzen->setTextOption(secenek);
-    hazir.duzen->beginLayout();
-    QTextLine satir = hazir.duzen->createLine();
-    hazir.duzen->endLayout();
+    duzen.setTextOption(secenek);
+    duzen.beginLayout();
+    QTextLine satir = duzen.createLine();
+    duzen.endLayout();
     if (satir.isValid()) {
         hazir.genislik = satir.horizontalAdvance() / Olcek;
         hazir.yukselme = satir.ascent();
+        // Kept as positioned glyphs: drawing a layout would shape its text again every time.
+        hazir.gliflar = satir.glyphRuns();
     }
     return etkin_metinler->emplace(yazi, std::move(hazir)).first->second;
 }
@@ -185,7 +187,8 @@ void PdfTuval::yaz(double x, double y, const QString &yazi) {
     ressam.setPen(dolgu);
     ressam.setBrush(Qt::NoBrush);
     const QPointF taban = nokta(x, y);
-    hazir.duzen->draw(&ressam, QPointF(taban.x(), taban.y() - hazir.yukselme));
+    for (const QGlyphRun &parca : hazir.gliflar)
+        ressam.drawGlyphRun(QPointF(taban.x(), taban.y() - hazir.yukselme), parca);
 }
 
 void PdfTuval::metin(double x, double y, const QString &yazi) {

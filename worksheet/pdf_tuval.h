@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
@@ -13,11 +14,9 @@
 #include <QLineF>
 #include <QList>
 
-#include <memory>
 #include <unordered_map>
 
 class QIODevice;
-class QTextLayout;
 
 class PdfTuval {
   public:
@@ -70,7 +69,7 @@ class PdfTuval {
     // A text shaped once in the current font and drawn as often as needed: the clock faces
     // repeat the same dozen numerals hundreds of times.
     struct HazirMetin {
-        std::unique_ptr<QTextLayout> duzen;
+        QList<QGlyphRun> gliflar;
         double genislik = 0; // sum of advances, in points
         double yukselme = 0; // baseline below the layout's top, in device units
     };
