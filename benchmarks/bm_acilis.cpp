@@ -13,8 +13,7 @@
 
 namespace {
 
-void BM_Acilis_AnaPencereGosterildi(benchmark::State &state)
-{
+void BM_Acilis_AnaPencereGosterildi(benchmark::State &state) {
     for (auto _ : state) {
         AnalogSaatSistemi ana_pencere;
         ana_pencere.show();
@@ -24,8 +23,7 @@ void BM_Acilis_AnaPencereGosterildi(benchmark::State &state)
 }
 
 // Peak resident set size of this process, in megabytes, from the kernel's own count.
-double tepe_bellek_mb()
-{
+double tepe_bellek_mb() {
     QFile durum(QStringLiteral("/proc/self/status"));
     if (!durum.open(QIODevice::ReadOnly))
         return -1;
@@ -35,8 +33,7 @@ double tepe_bellek_mb()
     return -1;
 }
 
-void BM_TepeBellek_AcilisVeEnBuyukKagit(benchmark::State &state)
-{
+void BM_TepeBellek_AcilisVeEnBuyukKagit(benchmark::State &state) {
     QTemporaryDir ev;
     const QByteArray eski_ev = qgetenv("HOME");
     qputenv("HOME", ev.path().toUtf8());

@@ -10,8 +10,7 @@
 
 namespace {
 
-CalismaAyarlari ayarlar(const QString &tur)
-{
+CalismaAyarlari ayarlar(const QString &tur) {
     return {QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini yazalım."),
             QStringLiteral("Her doğru cevap 1 puandır."),
             QStringLiteral("Zorvik Öğretmen"),
@@ -29,8 +28,7 @@ struct AltiKayit {
     QTemporaryDir klasor;
     AyarDeposu depo{klasor.filePath(QStringLiteral("saat_sistemi.db"))};
 
-    bool hazirla()
-    {
+    bool hazirla() {
         for (const QString &tur : saat::turler())
             if (!depo.kaydet(ayarlar(tur)))
                 return false;
@@ -38,8 +36,7 @@ struct AltiKayit {
     }
 };
 
-void BM_AyarDeposu_Kaydet(benchmark::State &state)
-{
+void BM_AyarDeposu_Kaydet(benchmark::State &state) {
     AltiKayit db;
     if (!db.hazirla()) {
         state.SkipWithError(db.depo.hata().toUtf8().constData());
@@ -52,8 +49,7 @@ void BM_AyarDeposu_Kaydet(benchmark::State &state)
     }
 }
 
-void BM_AyarDeposu_GeriYukle(benchmark::State &state)
-{
+void BM_AyarDeposu_GeriYukle(benchmark::State &state) {
     AltiKayit db;
     if (!db.hazirla()) {
         state.SkipWithError(db.depo.hata().toUtf8().constData());

@@ -10,8 +10,7 @@
 
 namespace {
 
-CalismaAyarlari elli_saat()
-{
+CalismaAyarlari elli_saat() {
     CalismaAyarlari a = varsayilan_ayarlar();
     a.saat_turu = saat::Karisik;
     a.rakam_stili = saat::RomenRakami;

@@ -10,11 +10,12 @@
 
 namespace {
 
-void BM_Onizleme_BirBoyama(benchmark::State &state)
-{
-    const OnizlemeTasarimi tasarim{QColor(Qt::black), QColor(Qt::black),
+void BM_Onizleme_BirBoyama(benchmark::State &state) {
+    const OnizlemeTasarimi tasarim{QColor(Qt::black),
+                                   QColor(Qt::black),
                                    QColor(QStringLiteral("#099369")),
-                                   QColor(QStringLiteral("gray")), saat::CeyrekKala,
+                                   QColor(QStringLiteral("gray")),
+                                   saat::CeyrekKala,
                                    saat::RomenRakami};
     QImage resim(350, 350, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

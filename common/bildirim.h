@@ -6,7 +6,8 @@
 #include <functional>
 
 // Writes one line to standard output and flushes it, so a watching process sees it at once.
-void durum_yaz(const QString &satir);
+// False when it could not be written (e.g. nobody reads the output any more); that is not fatal.
+bool durum_yaz(const QString &satir);
 
 // Reports a failure: status line plus a warning box titled `baslik`.
 void hata_bildir(const QString &baslik, const QString &metin);

@@ -2,8 +2,7 @@
 
 #include "saat_turleri.h"
 
-CalismaAyarlari varsayilan_ayarlar()
-{
+CalismaAyarlari varsayilan_ayarlar() {
     CalismaAyarlari a;
     a.soru_koku = QStringLiteral(
         "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım.");

@@ -1,6 +1,5 @@
 #include "renk.h"
 
-QString renk_adi(const QColor &renk)
-{
+QString renk_adi(const QColor &renk) {
     return renk.name(QColor::HexRgb);
 }

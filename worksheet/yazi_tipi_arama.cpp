@@ -52,13 +52,9 @@ QString sonraki_notu() {
 QString kaynak_dizini() {
     const QString uygulama =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    if (!uygulama.isEmpty()) {
-        for (const QString &aday : {uygulama + QStringLiteral("/resources"),
-                                    uygulama + QStringLiteral("/../share/morvane")}) {
-            if (QFileInfo(aday).isDir())
-                return QDir::cleanPath(aday);
-        }
-    }
+    const QString kurulu = uygulama + QStringLiteral("/../share/morvane");
+    if (!uygulama.isEmpty() && QFileInfo(kurulu).isDir())
+        return QDir::cleanPath(kurulu);
     return QDir::currentPath();
 }
 

@@ -17,8 +17,8 @@ struct YaziTipiCifti {
     QString kalin;
 };
 
-// Folder of the data files shipped with the program: <appdir>/resources in the build tree,
-// <appdir>/../share/morvane when installed, else the current working directory.
+// Folder of the data files shipped with the program: <appdir>/../share/morvane when installed;
+// a program run from its build folder has none and uses the current working directory.
 QString kaynak_dizini();
 
 // "arial.ttf" and "arialbd.ttf" in `dizin`.

@@ -137,12 +137,17 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(!p->findChild<QToolBar *>());
     }
 
-    // Past midnight the footer still shows the start-up date.
+    // Past midnight the footer still shows the start-up date, while a worksheet written then
+    // already takes the new day's time.
     void alt_bilgi_tarihi_baslangicta_sabitlenir() {
         QDateTime an(QDate(2025, 12, 31), QTime(23, 59, 59));
         AnalogSaatSistemi p([&an] { return an; });
+        p.dosya_ac = [](const QString &) { return true; };
         an = an.addSecs(2);
+        p.pdf_olustur();
         QApplication::processEvents();
+        QVERIFY(
+            QFile::exists(ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_000001.pdf"))));
         QVERIFY(p.alt_bilgi_label->text().contains(QStringLiteral("Tarih: 31.12.2025   |")));
     }
 

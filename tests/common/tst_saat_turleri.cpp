@@ -1,19 +1,23 @@
+#include "bildirim.h"
 #include "renk.h"
 #include "saat_turleri.h"
 
 #include <QTest>
 
-class TstSaatTurleri : public QObject
-{
+#include <cstdio>
+#include <unistd.h>
+
+class TstSaatTurleri : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void kadranEtiketi_data();
     void kadranEtiketi();
     void renkAdi_isLowerCaseHexWithoutAlpha();
+    void fixedLists_haveTheirTextsInDisplayOrder();
+    void statusLine_toClosedPipe_failsWithoutEndingTheProcess();
 };
 
-void TstSaatTurleri::kadranEtiketi_data()
-{
+void TstSaatTurleri::kadranEtiketi_data() {
     QTest::addColumn<QString>("stil");
     QTest::addColumn<int>("konum");
     QTest::addColumn<QString>("etiket");
@@ -26,19 +30,42 @@ void TstSaatTurleri::kadranEtiketi_data()
     QTest::newRow("no numerals") << saat::Rakamsiz << 5 << "";
 }
 
-void TstSaatTurleri::kadranEtiketi()
-{
+void TstSaatTurleri::kadranEtiketi() {
     QFETCH(QString, stil);
     QFETCH(int, konum);
     QFETCH(QString, etiket);
     QCOMPARE(saat::kadran_etiketi(stil, konum), etiket);
 }
 
-void TstSaatTurleri::renkAdi_isLowerCaseHexWithoutAlpha()
-{
+void TstSaatTurleri::renkAdi_isLowerCaseHexWithoutAlpha() {
     QCOMPARE(renk_adi(QColor(QStringLiteral("#099369"))), QStringLiteral("#099369"));
     QCOMPARE(renk_adi(QColor(0xAB, 0xCD, 0xEF, 0x10)), QStringLiteral("#abcdef"));
     QCOMPARE(renk_adi(QColor(QStringLiteral("gray"))), QStringLiteral("#808080"));
+}
+
+void TstSaatTurleri::fixedLists_haveTheirTextsInDisplayOrder() {
+    QCOMPARE(saat::turler(), QStringList({"Tam Saat", "Çeyrek Geçe", "Yarım", "Çeyrek Kala",
+                                          "Saatler 5'in Katları", "Saatler Karışık"}));
+    QCOMPARE(saat::rakam_stilleri(), QStringList({"Normal Rakam", "Romen Rakamı", "Rakamsız"}));
+    QCOMPARE(saat::romen_rakamlari(), QStringList({"XII", "I", "II", "III", "IV", "V", "VI", "VII",
+                                                   "VIII", "IX", "X", "XI"}));
+}
+
+void TstSaatTurleri::statusLine_toClosedPipe_failsWithoutEndingTheProcess() {
+    int uclar[2];
+    QCOMPARE(::pipe(uclar), 0);
+    ::close(uclar[0]); // nobody reads any more
+    std::fflush(stdout);
+    const int eski_cikis = ::dup(STDOUT_FILENO);
+    QVERIFY(eski_cikis >= 0);
+    QVERIFY(::dup2(uclar[1], STDOUT_FILENO) >= 0);
+    const bool yazildi = durum_yaz(QStringLiteral("Sistem veritabanına kaydedildi."));
+    ::dup2(eski_cikis, STDOUT_FILENO);
+    ::close(eski_cikis);
+    ::close(uclar[1]);
+    // Still here: the write failed instead of the process being killed by SIGPIPE.
+    QVERIFY(!yazildi);
+    QVERIFY(durum_yaz(QStringLiteral("çıktı yine yazılıyor")));
 }
 
 QTEST_GUILESS_MAIN(TstSaatTurleri)

@@ -8,8 +8,7 @@
 #include <QScreen>
 #include <QThread>
 
-bool EkranSurucusu::xdotool(const QStringList &argumanlar, QString *cikti) const
-{
+bool EkranSurucusu::xdotool(const QStringList &argumanlar, QString *cikti) const {
     QProcess surec;
     surec.start(QStringLiteral(XDOTOOL_PROGRAMI), argumanlar);
     if (!surec.waitForFinished(10000))
@@ -19,8 +18,7 @@ bool EkranSurucusu::xdotool(const QStringList &argumanlar, QString *cikti) const
     return surec.exitStatus() == QProcess::NormalExit && surec.exitCode() == 0;
 }
 
-std::optional<QRect> EkranSurucusu::pencere_bul(const QString &baslik, int ms) const
-{
+std::optional<QRect> EkranSurucusu::pencere_bul(const QString &baslik, int ms) const {
     QDeadlineTimer sure(ms);
     do {
         QString kimlikler;
@@ -54,8 +52,7 @@ std::optional<QRect> EkranSurucusu::pencere_bul(const QString &baslik, int ms) c
     return std::nullopt;
 }
 
-QImage EkranSurucusu::ekran_goruntusu() const
-{
+QImage EkranSurucusu::ekran_goruntusu() const {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
 }
@@ -64,8 +61,7 @@ namespace {
 
 // Buttons without a border radius are painted with a slight gradient over their colour, so a
 // button's pixels are near its colour rather than equal to it.
-bool yakin(QRgb piksel, const QColor &renk)
-{
+bool yakin(QRgb piksel, const QColor &renk) {
     const int tolerans = 40;
     return qAbs(qRed(piksel) - renk.red()) <= tolerans &&
            qAbs(qGreen(piksel) - renk.green()) <= tolerans &&
@@ -74,8 +70,7 @@ bool yakin(QRgb piksel, const QColor &renk)
 
 } // namespace
 
-std::optional<QPoint> EkranSurucusu::renk_bul(const QRect &alan, QColor renk, int ms) const
-{
+std::optional<QPoint> EkranSurucusu::renk_bul(const QRect &alan, QColor renk, int ms) const {
     QDeadlineTimer sure(ms);
     do {
         const QImage ekran = ekran_goruntusu();
@@ -99,8 +94,7 @@ std::optional<QPoint> EkranSurucusu::renk_bul(const QRect &alan, QColor renk, in
     return std::nullopt;
 }
 
-bool EkranSurucusu::tikla(QPoint nokta, QPoint sonra) const
-{
+bool EkranSurucusu::tikla(QPoint nokta, QPoint sonra) const {
     // No --sync: it waits for the pointer to move and hangs when it is already there.
     const bool tamam = xdotool({QStringLiteral("mousemove"), QString::number(nokta.x()),
                                 QString::number(nokta.y()), QStringLiteral("click"),
@@ -110,8 +104,7 @@ bool EkranSurucusu::tikla(QPoint nokta, QPoint sonra) const
     return tamam;
 }
 
-bool EkranSurucusu::tus(const QString &tus_adi) const
-{
+bool EkranSurucusu::tus(const QString &tus_adi) const {
     const bool tamam = xdotool({QStringLiteral("key"), tus_adi});
     QThread::msleep(50);
     return tamam;

@@ -8,9 +8,8 @@
 #include <QString>
 #include <optional>
 
-class EkranSurucusu
-{
-public:
+class EkranSurucusu {
+  public:
     // The visible top-level window whose title contains `baslik`, waiting up to `ms`.
     std::optional<QRect> pencere_bul(const QString &baslik, int ms = 10000) const;
 
@@ -25,6 +24,6 @@ public:
 
     QImage ekran_goruntusu() const;
 
-private:
+  private:
     bool xdotool(const QStringList &argumanlar, QString *cikti = nullptr) const;
 };

@@ -22,15 +22,14 @@ const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
 } // namespace
 
-class TstUctanUca : public QObject
-{
+class TstUctanUca : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void teacherDesignsSavesRestoresAndPrints();
 
-private:
+  private:
     // Waits until the program has printed `satir` as a whole line.
     bool satir_bekle(const QString &satir, int ms = 10000);
     bool tikla(const QRect &alan, const QColor &renk);
@@ -49,8 +48,7 @@ private:
     EkranSurucusu ekran;
 };
 
-void TstUctanUca::initTestCase()
-{
+void TstUctanUca::initTestCase() {
     QVERIFY(ev.isValid());
     // A stand-in desktop viewer that only notes which file it was asked to open.
     QVERIFY(QDir(ev.path()).mkdir(QStringLiteral("bin")));
@@ -75,16 +73,14 @@ void TstUctanUca::initTestCase()
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
 }
 
-void TstUctanUca::cleanupTestCase()
-{
+void TstUctanUca::cleanupTestCase() {
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished();
     }
 }
 
-bool TstUctanUca::satir_bekle(const QString &satir, int ms)
-{
+bool TstUctanUca::satir_bekle(const QString &satir, int ms) {
     QDeadlineTimer sure(ms);
     while (!satirlar.contains(satir) && !sure.hasExpired() &&
            program.state() == QProcess::Running) {
@@ -95,14 +91,12 @@ bool TstUctanUca::satir_bekle(const QString &satir, int ms)
     return satirlar.contains(satir);
 }
 
-bool TstUctanUca::tikla(const QRect &alan, const QColor &renk)
-{
+bool TstUctanUca::tikla(const QRect &alan, const QColor &renk) {
     const auto nokta = ekran.renk_bul(alan, renk);
     return nokta && ekran.tikla(*nokta, alan.bottomRight() - QPoint(5, 5));
 }
 
-bool TstUctanUca::son_ayarlardan_git(int adim)
-{
+bool TstUctanUca::son_ayarlardan_git(int adim) {
     // Only the settings column: the preview's green dial is close to the button's colour.
     QRect ayarlar_sutunu = tezgah;
     ayarlar_sutunu.setWidth(tezgah.width() * 2 / 5);
@@ -112,19 +106,16 @@ bool TstUctanUca::son_ayarlardan_git(int adim)
     return tamam;
 }
 
-bool TstUctanUca::sonraki_saat_turu()
-{
+bool TstUctanUca::sonraki_saat_turu() {
     // Back from the recall button: the count, the numeral style, then the clock type.
     return son_ayarlardan_git(-3) && ekran.tus(QStringLiteral("Down"));
 }
 
-bool TstUctanUca::tezgah_dugmesine_bas(int adim)
-{
+bool TstUctanUca::tezgah_dugmesine_bas(int adim) {
     return son_ayarlardan_git(adim) && ekran.tus(QStringLiteral("space"));
 }
 
-void TstUctanUca::teacherDesignsSavesRestoresAndPrints()
-{
+void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     const auto ana = ekran.pencere_bul(ana_pencere_basligi);
     QVERIFY2(ana, "main window never appeared");
     QVERIFY2(tikla(*ana, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
@@ -195,9 +186,9 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints()
     QCOMPARE(sqlite3_open_v2(db_yolu.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr),
              SQLITE_OK);
     sqlite3_stmt *ifade = nullptr;
-    QCOMPARE(sqlite3_prepare_v2(db, "SELECT saat_turu, saat_sayisi FROM ayarlar", -1, &ifade,
-                                nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_prepare_v2(db, "SELECT saat_turu, saat_sayisi FROM ayarlar", -1, &ifade, nullptr),
+        SQLITE_OK);
     QCOMPARE(sqlite3_step(ifade), SQLITE_ROW);
     QCOMPARE(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(ifade, 0))),
              QStringLiteral("Çeyrek Geçe"));
