@@ -210,10 +210,3 @@ void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, doub
     }
 }
 
-QStringList PdfTuval::kayitli_yazi_tipleri() const {
-    return yazi_tipi::kayitli_adlar();
-}
-
-bool PdfTuval::yazi_tipi_kayitli(const QString &ad) const {
-    return yazi_tipi::kayitli_mi(ad);
-}

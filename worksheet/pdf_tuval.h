@@ -55,8 +55,6 @@ class PdfTuval {
     void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
     double metin_genisligi(const QString &yazi);
 
-    QStringList kayitli_yazi_tipleri() const;
-    bool yazi_tipi_kayitli(const QString &ad) const;
 
     // 1 for the first page.
     int sayfa_numarasi() const { return sayfa_kapali ? sayfa + 1 : sayfa; }

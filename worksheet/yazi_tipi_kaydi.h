@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 namespace yazi_tipi {
 
@@ -20,9 +19,6 @@ void kaydet(const QString &ad, const QString &aile, QFont::Weight kalinlik, cons
 
 // True once `ad` has been registered in this run.
 bool kayitli_mi(const QString &ad);
-
-// The names registered so far, plus the standard ones.
-QStringList kayitli_adlar();
 
 // The file a registered name was loaded from; empty for the standard names.
 QString dosyasi(const QString &ad);
