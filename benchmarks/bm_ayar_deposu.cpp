@@ -11,16 +11,9 @@
 namespace {
 
 CalismaAyarlari ayarlar(const QString &tur) {
-    return {QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini yazalım."),
-            QStringLiteral("Her doğru cevap 1 puandır."),
-            QStringLiteral("Zorvik Öğretmen"),
-            QStringLiteral("#000000"),
-            QStringLiteral("#000000"),
-            QStringLiteral("#099369"),
-            QStringLiteral("#808080"),
-            tur,
-            saat::NormalRakam,
-            10};
+    CalismaAyarlari a = varsayilan_ayarlar();
+    a.saat_turu = tur;
+    return a;
 }
 
 // A database file with six rows, one per clock type.
