@@ -4,6 +4,7 @@
 #include "bildirim.h"
 #include "calisma_kagidi.h"
 #include "imza.h"
+#include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
 
 #include <QComboBox>
@@ -20,6 +21,24 @@
 #include <QVBoxLayout>
 
 AnalogSaatSistemi *pencere = nullptr;
+
+namespace {
+
+// The desktop folder may not be called "Desktop" on the teacher's screen, so the message
+// gives the full paths of what was written.
+QString acilamadi_metni(const KagitVeAnahtar &sonuc, const QString &neden) {
+    const bool anahtar_var = sonuc.anahtar.basarili();
+    QString metin = (anahtar_var ? QStringLiteral("Çalışma kâğıdı ve cevap anahtarı kaydedildi")
+                                 : QStringLiteral("Çalışma kâğıdı kaydedildi")) +
+                    QStringLiteral(", ama ") + neden + QStringLiteral(".\n\nÇalışma kâğıdı: ") +
+                    QDir::toNativeSeparators(sonuc.kagit.dosya_yolu);
+    if (anahtar_var)
+        metin += QStringLiteral("\nCevap anahtarı: ") +
+                 QDir::toNativeSeparators(sonuc.anahtar.dosya_yolu);
+    return metin;
+}
+
+} // namespace
 
 AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     : simdi(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
@@ -125,20 +144,30 @@ void AnalogSaatSistemi::random_saat_ayarla() {
 }
 
 void AnalogSaatSistemi::pdf_olustur() {
-    const KagitSonucu sonuc =
-        calisma_kagidi_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
-    if (!sonuc.basarili()) {
-        hata_bildir(QStringLiteral("PDF oluşturulamadı"), sonuc.hata);
+    const KagitVeAnahtar sonuc =
+        cevap_anahtarli_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
+    if (!sonuc.kagit.basarili()) {
+        hata_bildir(QStringLiteral("PDF oluşturulamadı"), sonuc.kagit.hata);
         return;
     }
-    if (!sonuc.uyarilar.isEmpty())
-        hata_bildir(QStringLiteral("PDF uyarısı"), sonuc.uyarilar.join(QLatin1Char('\n')));
-    durum_yaz(QStringLiteral("PDF oluşturuldu: ") + sonuc.dosya_yolu);
-    if (!dosya_ac(sonuc.dosya_yolu))
+    if (!sonuc.kagit.uyarilar.isEmpty())
+        hata_bildir(QStringLiteral("PDF uyarısı"), sonuc.kagit.uyarilar.join(QLatin1Char('\n')));
+    durum_yaz(QStringLiteral("PDF oluşturuldu: ") + sonuc.kagit.dosya_yolu);
+    if (sonuc.anahtar.basarili())
+        durum_yaz(QStringLiteral("Cevap anahtarı oluşturuldu: ") + sonuc.anahtar.dosya_yolu);
+    else
+        hata_bildir(QStringLiteral("Cevap anahtarı oluşturulamadı"),
+                    QStringLiteral("Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n") +
+                        sonuc.anahtar.hata);
+
+    if (!pdf_goruntuleyici_var())
         hata_bildir(QStringLiteral("PDF açılamadı"),
-                    QStringLiteral("Çalışma kâğıdı kaydedildi ama varsayılan görüntüleyici ile "
-                                   "açılamadı: ") +
-                        QDir::toNativeSeparators(sonuc.dosya_yolu));
+                    acilamadi_metni(sonuc, QStringLiteral("bu bilgisayarda PDF dosyalarını "
+                                                          "açabilen bir program bulunamadı")));
+    else if (!dosya_ac(sonuc.kagit.dosya_yolu))
+        hata_bildir(QStringLiteral("PDF açılamadı"),
+                    acilamadi_metni(sonuc, QStringLiteral("varsayılan PDF görüntüleyici "
+                                                          "başlatılamadı")));
 }
 
 void AnalogSaatSistemi::db_kaydet() {

@@ -2,12 +2,14 @@
 
 #include "birimler.h"
 #include "degerlendirme_tablosu.h"
+#include "kagit_plani.h"
 #include "pdf_tuval.h"
-#include "saat_havuzu.h"
 #include "saat_yuzu.h"
 #include "sayfa_cercevesi.h"
 #include "sinif_listesi.h"
+#include "unicode_haritasi.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -68,29 +70,124 @@ QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol) {
     return neden;
 }
 
-void saat_sayfalari(PdfTuval &c, const CalismaAyarlari &ayarlar, const YaziTipiCifti &yazi,
-                    const QString &tarih, QRandomGenerator &rastgele) {
-    const int toplam = qBound(1, ayarlar.saat_sayisi, 50);
-    SaatHavuzu havuz;
-    int cizilen = 0;
+enum class Belge { Kagit, Anahtar };
+
+// What both files of one generation share.
+struct Uretim {
+    const CalismaAyarlari &ayarlar;
+    const YaziTipiCifti &yazi;
+    QString tarih;
+    QList<SaatVakti> saatler;
+};
+
+// Nine clocks to a page. The key has the same clock pages with the answers filled in, and
+// neither the assessment band nor the class list.
+void saat_sayfalari(PdfTuval &c, const Uretim &u, Belge belge) {
+    const qsizetype toplam = u.saatler.size();
+    qsizetype cizilen = 0;
     while (cizilen < toplam) {
-        pdf_ust_bant(c, yazi, ayarlar.saat_turu);
-        pdf_soru(c, yazi, ayarlar.soru_koku);
-        pdf_alt_bilgi(c, yazi, tarih);
+        if (belge == Belge::Kagit)
+            pdf_ust_bant(c, u.yazi, u.ayarlar.saat_turu);
+        else
+            pdf_anahtar_ust_bandi(c, u.yazi, u.ayarlar.saat_turu);
+        pdf_soru(c, u.yazi, u.ayarlar.soru_koku);
+        pdf_alt_bilgi(c, u.yazi, u.tarih);
 
         for (int i = 0; i < SayfadakiSaat && cizilen < toplam; ++i) {
             const int satir = i / 3;
             const int sutun = i % 3;
             const double x = (1.5 + 6.0 * sutun + 3.0) * cm;
             const double y = H - 7.0 * cm - 6.5 * cm * satir;
-            pdf_saat_ciz(c, x, y, 2.2 * cm, havuz.siradaki(), ayarlar, rastgele);
-            havuz.ilerle(rastgele);
+            const SaatVakti vakit = u.saatler.at(cizilen);
+            if (belge == Belge::Kagit)
+                pdf_saat_ciz(c, x, y, 2.2 * cm, vakit, u.ayarlar);
+            else
+                pdf_cevapli_saat_ciz(c, x, y, 2.2 * cm, vakit, u.ayarlar);
             ++cizilen;
         }
-        if (cizilen == toplam)
-            pdf_degerlendirme_tablosu(c, W, 3.7 * cm, toplam);
+        if (cizilen == toplam && belge == Belge::Kagit)
+            pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
         c.sayfayi_bitir();
     }
+    if (belge == Belge::Kagit) {
+        pdf_sinif_listesi_tablosu(c, W, H, u.ayarlar.meb_not);
+        pdf_kapanis_alt_bilgisi(c);
+        c.sayfayi_bitir();
+    }
+}
+
+QString kagit_hatasi(const QString &yol, const QString &neden) {
+    return QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(yol), neden);
+}
+
+// Draws the document in memory, mends its text layer and puts it at `sonuc.dosya_yolu` only
+// when complete: a file of the same name is replaced by a whole one or not at all.
+void belgeyi_yaz(KagitSonucu &sonuc, const Uretim &u, Belge belge) {
+    QSaveFile dosya(sonuc.dosya_yolu);
+    if (!dosya.open(QIODevice::WriteOnly)) {
+        sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
+        return;
+    }
+    QBuffer bellek;
+    bellek.open(QIODevice::WriteOnly);
+    bool cizildi = false;
+    {
+        PdfTuval c(&bellek);
+        if (c.hazir()) {
+            saat_sayfalari(c, u, belge);
+            cizildi = c.bitir();
+        }
+    }
+    QByteArray pdf = bellek.buffer();
+    bosluk_eslemelerini_duzelt(pdf);
+    const bool yazildi = cizildi && dosya.write(pdf) == pdf.size();
+    if (!yazildi || !dosya.commit()) {
+        const QString neden = dosya.error() != QFileDevice::NoError
+                                  ? dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu)
+                                  : QStringLiteral("PDF oluşturulamadı");
+        dosya.cancelWriting();
+        sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, neden);
+    }
+}
+
+QString cikti_klasoru(const QString &ev_dizini) {
+    return QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
+}
+
+QString dosya_adi(const QDateTime &simdi, const QString &ek) {
+    return QStringLiteral("Analog_Saat_") + simdi.toString(QStringLiteral("hhmmss")) + ek +
+           QStringLiteral(".pdf");
+}
+
+// Creates the output folder, registers the fonts, plans the clocks and writes the sheet, and
+// when the sheet is written and `anahtar` is given, the key beside it.
+KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                       const QDateTime &simdi, QRandomGenerator &rastgele,
+                       const QList<YaziTipiAdayi> &yazi_tipi_adaylari, KagitSonucu *anahtar) {
+    KagitSonucu sonuc;
+    const QString klasor = cikti_klasoru(ev_dizini);
+    sonuc.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, QString()));
+    if (!QDir().mkpath(klasor)) {
+        sonuc.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
+                         .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
+        return sonuc;
+    }
+
+    const YaziTipiCifti yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, sonuc.uyarilar);
+    sonuc.duz_yazi_tipi = yazi.duz;
+    sonuc.kalin_yazi_tipi = yazi.kalin;
+    const Uretim u{ayarlar, yazi, simdi.toString(QStringLiteral("dd.MM.yyyy")),
+                   saatleri_belirle(ayarlar, rastgele)};
+
+    belgeyi_yaz(sonuc, u, Belge::Kagit);
+    if (anahtar && sonuc.basarili()) {
+        anahtar->dosya_yolu =
+            QDir(klasor).filePath(dosya_adi(simdi, QStringLiteral("_Cevap_Anahtari")));
+        anahtar->duz_yazi_tipi = yazi.duz;
+        anahtar->kalin_yazi_tipi = yazi.kalin;
+        belgeyi_yaz(*anahtar, u, Belge::Anahtar);
+    }
+    return sonuc;
 }
 
 } // namespace
@@ -103,50 +200,20 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    KagitSonucu sonuc;
-    const QString klasor =
-        QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
-    sonuc.dosya_yolu =
-        QDir(klasor).filePath(QStringLiteral("Analog_Saat_") +
-                              simdi.toString(QStringLiteral("hhmmss")) + QStringLiteral(".pdf"));
-    if (!QDir().mkpath(klasor)) {
-        sonuc.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
-                         .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
-        return sonuc;
-    }
+    return kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, nullptr);
+}
 
-    const QString tarih = simdi.toString(QStringLiteral("dd.MM.yyyy"));
-    const YaziTipiCifti yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, sonuc.uyarilar);
-    sonuc.duz_yazi_tipi = yazi.duz;
-    sonuc.kalin_yazi_tipi = yazi.kalin;
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                   const QDateTime &simdi, QRandomGenerator &rastgele) {
+    return cevap_anahtarli_yaz(ayarlar, ev_dizini, simdi, rastgele,
+                               varsayilan_yazi_tipi_adaylari());
+}
 
-    // The PDF goes to a temporary file beside the target and replaces it only when complete.
-    QSaveFile dosya(sonuc.dosya_yolu);
-    if (!dosya.open(QIODevice::WriteOnly)) {
-        sonuc.hata =
-            QStringLiteral("PDF dosyası yazılamadı: %1 (%2).")
-                .arg(yerel(sonuc.dosya_yolu), dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
-        return sonuc;
-    }
-
-    bool tamam = false;
-    {
-        PdfTuval c(&dosya);
-        if (c.hazir()) {
-            saat_sayfalari(c, ayarlar, yazi, tarih, rastgele);
-            pdf_sinif_listesi_tablosu(c, W, H, ayarlar.meb_not);
-            pdf_kapanis_alt_bilgisi(c);
-            c.sayfayi_bitir();
-            tamam = c.bitir();
-        }
-    }
-    if (!tamam || dosya.error() != QFileDevice::NoError || !dosya.commit()) {
-        const QString neden = dosya.error() != QFileDevice::NoError
-                                  ? dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu)
-                                  : QStringLiteral("PDF oluşturulamadı");
-        dosya.cancelWriting();
-        sonuc.hata =
-            QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(sonuc.dosya_yolu), neden);
-    }
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                   const QDateTime &simdi, QRandomGenerator &rastgele,
+                                   const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
+    KagitVeAnahtar sonuc;
+    sonuc.kagit =
+        kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, &sonuc.anahtar);
     return sonuc;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Writes the worksheet PDF: clock pages, the assessment band and the closing class list.
+// Writes the worksheet PDF (clock pages, the assessment band and the closing class list) and
+// its answer key.
 
 #include "calisma_ayarlari.h"
 #include "yazi_tipi_arama.h"
@@ -31,3 +32,19 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
+
+// The two files of one generation: the worksheet and, beside it,
+// "Analog_Saat_hhmmss_Cevap_Anahtari.pdf", drawn from the same planned times so that clock k
+// of the key shows what clock k of the sheet shows. The sheet is the same as
+// calisma_kagidi_yaz writes. When the sheet fails no key is written (anahtar.dosya_yolu stays
+// empty); a key that fails leaves the sheet standing.
+struct KagitVeAnahtar {
+    KagitSonucu kagit;
+    KagitSonucu anahtar;
+};
+
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                   const QDateTime &simdi, QRandomGenerator &rastgele);
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                   const QDateTime &simdi, QRandomGenerator &rastgele,
+                                   const QList<YaziTipiAdayi> &yazi_tipi_adaylari);

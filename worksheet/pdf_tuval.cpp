@@ -209,4 +209,3 @@ void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, doub
         y -= satir_araligi;
     }
 }
-

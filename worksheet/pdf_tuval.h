@@ -55,7 +55,6 @@ class PdfTuval {
     void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
     double metin_genisligi(const QString &yazi);
 
-
     // 1 for the first page.
     int sayfa_numarasi() const { return sayfa_kapali ? sayfa + 1 : sayfa; }
     // Closes the current page; the next drawing opens a fresh one with the default state.

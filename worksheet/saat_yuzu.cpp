@@ -2,6 +2,7 @@
 
 #include "birimler.h"
 #include "pdf_tuval.h"
+#include "saat_okunusu.h"
 #include "saat_turleri.h"
 #include "yazi_tipi_kaydi.h"
 
@@ -33,22 +34,8 @@ void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double de
 
 } // namespace
 
-int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
-    if (saat_turu == saat::TamSaat)
-        return 0;
-    if (saat_turu == saat::CeyrekGece)
-        return 15;
-    if (saat_turu == saat::Yarim)
-        return 30;
-    if (saat_turu == saat::CeyrekKala)
-        return 45;
-    if (saat_turu == saat::BesinKatlari)
-        return int(rastgele.bounded(12)) * 5;
-    return int(rastgele.bounded(60));
-}
-
-void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
-                  const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
+void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                      const CalismaAyarlari &ayarlar) {
     const QColor yelkovan(ayarlar.yelkovan_renk);
 
     c.cizgi_kalinligi(3);
@@ -80,10 +67,9 @@ void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
         }
     }
 
-    const int dakika = dakika_sec(ayarlar.saat_turu, rastgele);
-    const double yelkovan_acisi = 90.0 - 6.0 * dakika;
+    const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakika;
     // The hour hand moves on between the marks as the minutes pass.
-    const double akrep_acisi = 90.0 - 30.0 * saat_vakti - (dakika / 60.0) * 30.0;
+    const double akrep_acisi = 90.0 - 30.0 * vakit.saat - (vakit.dakika / 60.0) * 30.0;
 
     c.cizgi_rengi(QColor(ayarlar.akrep_renk));
     c.cizgi_kalinligi(4);
@@ -101,8 +87,23 @@ void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1);
     c.dikdortgen(x - 1 * cm, y - r - 0.8 * cm, 2 * cm, 0.6 * cm, false, true);
+}
 
+void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                  const CalismaAyarlari &ayarlar) {
+    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar);
     // No fill colour of its own: the colon shows in the minute-hand colour set above.
     c.yazi_tipi(yazi_tipi::duz_ad(), 12);
     c.ortali_metin(x, y - r - 0.67 * cm, QStringLiteral(":"));
+}
+
+void pdf_cevapli_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                          const CalismaAyarlari &ayarlar) {
+    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar);
+    c.yazi_tipi(yazi_tipi::kalin_ad(), 12);
+    c.dolgu_rengi(Qt::red);
+    c.ortali_metin(x, y - r - 0.67 * cm, saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+    c.yazi_tipi(yazi_tipi::duz_ad(), 9);
+    c.dolgu_rengi(Qt::black);
+    c.ortali_metin(x, y - r - 1.25 * cm, saatin_okunusu(vakit.saat, vakit.dakika));
 }

@@ -1,19 +1,23 @@
 #pragma once
-// One exercise clock on the worksheet: dial, ticks, numerals, hands at a time drawn from the
-// clock type, centre dot and the answer box with its colon.
+// One clock on the sheet or its key: dial, ticks, numerals, hands at the planned time, centre
+// dot and the answer box, holding a colon for the pupil or the answer in the key.
 
 #include "calisma_ayarlari.h"
-
-#include <QRandomGenerator>
-#include <QString>
+#include "kagit_plani.h"
 
 class PdfTuval;
 
-// The minute a clock of this type shows: fixed for the full, quarter and half hours, one of
-// 0, 5, ..., 55 for "Saatler 5'in Katları", any of 0 ... 59 otherwise.
-int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele);
+// Everything but what goes into the answer box: the clock centred at (x, y) with radius r
+// showing `vakit`, and the empty box below it. Leaves the round line cap and the minute-hand
+// fill colour set.
+void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                      const CalismaAyarlari &ayarlar);
 
-// Draws the clock centred at (x, y) with radius r showing `saat_vakti` (1-12) and a minute
-// drawn by `dakika_sec`. Leaves the round line cap and the minute-hand fill colour set.
-void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, int saat_vakti,
-                  const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);
+// The pupil's clock: the face with a colon in its answer box, in the minute-hand colour.
+void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                  const CalismaAyarlari &ayarlar);
+
+// The answer key's clock: the same face with the time in red digits in the answer box and in
+// Turkish words below it.
+void pdf_cevapli_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+                          const CalismaAyarlari &ayarlar);

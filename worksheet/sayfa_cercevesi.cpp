@@ -17,6 +17,18 @@ void sayfa_numarasi_yaz(PdfTuval &c) {
                         QStringLiteral("Sayfa: ") + QString::number(c.sayfa_numarasi()));
 }
 
+void ust_bant_zemini(PdfTuval &c) {
+    c.dolgu_rengi(QColor(0xff, 0xb3, 0x80));
+    c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
+}
+
+void ders_ve_konu(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+    c.yazi_tipi(yazi.kalin, 10);
+    c.dolgu_rengi(Qt::white);
+    c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
+    c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
+}
+
 } // namespace
 
 QString konu_satiri(const QString &saat_turu) {
@@ -25,8 +37,7 @@ QString konu_satiri(const QString &saat_turu) {
 }
 
 void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
-    c.dolgu_rengi(QColor(0xff, 0xb3, 0x80));
-    c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
+    ust_bant_zemini(c);
     c.cizgi_rengi(Qt::white);
     c.yuvarlak_dikdortgen(1.2 * cm, H - 2.8 * cm, 6 * cm, 1.6 * cm, 0.2 * cm, false, true);
 
@@ -34,8 +45,15 @@ void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 1.8 * cm, QStringLiteral("AD SOYAD: ") + QString(34, QLatin1Char('.')));
     c.metin(1.4 * cm, H - 2.4 * cm, QStringLiteral("SINIF / NO: ......... / ........."));
-    c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
-    c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
+    ders_ve_konu(c, yazi, saat_turu);
+}
+
+void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+    ust_bant_zemini(c);
+    c.yazi_tipi(yazi.kalin, 14);
+    c.dolgu_rengi(Qt::white);
+    c.metin(1.4 * cm, H - 2.2 * cm, QStringLiteral("CEVAP ANAHTARI"));
+    ders_ve_konu(c, yazi, saat_turu);
 }
 
 void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {

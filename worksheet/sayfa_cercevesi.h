@@ -1,6 +1,6 @@
 #pragma once
 // The frame of a worksheet page: header band with name box and texts, the question, and the
-// footers of the clock pages and of the closing page.
+// footers of the clock pages and of the closing page; and the answer key's header band.
 
 #include "yazi_tipi_arama.h"
 
@@ -10,6 +10,10 @@ class PdfTuval;
 
 // Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the upper-cased topic.
 void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+
+// The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
+// name box and the pupil's lines.
+void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
 
 // "SORU: " in red and the question stem wrapped to 80 characters in blue.
 void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);

@@ -4,6 +4,7 @@
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "goruntuleyici_kaydi.h"
 #include "imza.h"
 #include "saat_turleri.h"
 
@@ -118,6 +119,10 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(ev->isValid());
         qputenv("HOME", ev->path().toUtf8());
         QVERIFY(QDir::setCurrent(ev->path()));
+        // A PDF program is registered unless a test takes it away.
+        goruntuleyici_kaydi::yalit(ev->path());
+        QVERIFY(goruntuleyici_kaydi::pdf_goruntuleyicisi_kaydet(
+            goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())));
         bildirimler.clear();
     }
 
@@ -265,10 +270,15 @@ class TestAnalogSaatSistemi : public QObject {
         (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
 
         const QString yol = ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
-        QVERIFY(QFileInfo(yol).size() > 0);
-        QVERIFY(dosya_icerigi(yol).startsWith("%PDF-"));
+        const QString anahtar =
+            ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512_Cevap_Anahtari.pdf"));
+        for (const QString &dosya : {yol, anahtar})
+            QVERIFY2(dosya_icerigi(dosya).startsWith("%PDF-"), qPrintable(dosya));
+        // Only the sheet is opened; the key waits in the same folder.
         QCOMPARE(acilanlar, QStringList{yol});
-        QVERIFY(cikti.metin().contains(yol));
+        QCOMPARE(cikti.metin(), QStringLiteral("PDF oluşturuldu: ") + yol +
+                                    QStringLiteral("\nCevap anahtarı oluşturuldu: ") + anahtar +
+                                    QStringLiteral("\n"));
         QVERIFY(bildirimler.isEmpty());
     }
 
@@ -297,15 +307,66 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(cikti.metin(), QStringLiteral("Sistem veritabanına kaydedildi.\n"));
     }
 
-    void goruntuleyici_acilamazsa_bildirir_dosya_kalir() {
+    // The sheet stands and is opened; the teacher learns which file is missing and why.
+    void anahtar_yazilamazsa_kagit_kalir_ve_acilir() {
+        const QString yol = ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
+        const QString anahtar =
+            ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512_Cevap_Anahtari.pdf"));
+        QVERIFY(QDir().mkpath(anahtar));
+
         QStringList acilanlar;
-        const auto p = pencere_kur(&acilanlar, false);
+        const auto p = pencere_kur(&acilanlar);
+        {
+            CiktiYakalayici cikti;
+            p->btn_pdf->click();
+            const QStringList satirlar = cikti.metin().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QCOMPARE(satirlar.size(), 2);
+            QCOMPARE(satirlar[0], QStringLiteral("PDF oluşturuldu: ") + yol);
+            QVERIFY2(satirlar[1].contains(anahtar), qPrintable(satirlar[1]));
+        }
+        QVERIFY(dosya_icerigi(yol).startsWith("%PDF-"));
+        QVERIFY(QFileInfo(anahtar).isDir());
+        QCOMPARE(acilanlar, QStringList{yol});
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Cevap anahtarı oluşturulamadı"));
+        QVERIFY(bildirimler[0].metin.contains(QDir::toNativeSeparators(anahtar)));
+        QVERIFY(bildirimler[0].metin.contains(QStringLiteral("bu adda bir klasör var")));
+
+        CiktiYakalayici cikti;
+        p->btn_db_save->click();
+        QCOMPARE(cikti.metin(), QStringLiteral("Sistem veritabanına kaydedildi.\n"));
+    }
+
+    void goruntuleyici_yoksa_bildirir_dosyalar_kalir_data() {
+        QTest::addColumn<bool>("kayitli");
+        QTest::addColumn<bool>("acici_calisir");
+        QTest::newRow("the opener fails") << true << false;
+        QTest::newRow("no PDF program registered") << false << true;
+    }
+
+    void goruntuleyici_yoksa_bildirir_dosyalar_kalir() {
+        QFETCH(bool, kayitli);
+        QFETCH(bool, acici_calisir);
+        if (!kayitli)
+            QVERIFY(
+                QDir(goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())).removeRecursively());
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar, acici_calisir);
         p->btn_pdf->click();
 
-        QCOMPARE(acilanlar.size(), 1);
-        QVERIFY(QFileInfo(acilanlar[0]).size() > 0);
+        const QString yol = ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
+        const QString anahtar =
+            ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512_Cevap_Anahtari.pdf"));
+        // With nothing registered the opener is not even asked.
+        QCOMPARE(acilanlar, kayitli ? QStringList{yol} : QStringList{});
         QCOMPARE(bildirimler.size(), 1);
-        QVERIFY(bildirimler[0].metin.contains(acilanlar[0]));
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("PDF açılamadı"));
+        for (const QString &dosya : {yol, anahtar}) {
+            QVERIFY(QFileInfo(dosya).size() > 0);
+            QVERIFY2(bildirimler[0].metin.contains(QDir::toNativeSeparators(dosya)),
+                     qPrintable(bildirimler[0].metin));
+        }
     }
 
     // Both save buttons and both restore buttons do the same; a restore brings back all ten

@@ -1,4 +1,5 @@
 #include "ekran_surucusu.h"
+#include "goruntuleyici_kaydi.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,9 +59,13 @@ void TstUctanUca::initTestCase() {
     goruntuleyici.close();
     goruntuleyici.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                  QFileDevice::ExeOwner);
+    // Registered as a PDF program, or the program would not even try to open the sheet.
+    QVERIFY(goruntuleyici_kaydi::pdf_goruntuleyicisi_kaydet(
+        goruntuleyici_kaydi::kullanici_uygulamalari(ev.path())));
 
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     ortam.insert(QStringLiteral("HOME"), ev.path());
+    ortam.remove(QStringLiteral("XDG_DATA_HOME"));
     ortam.insert(QStringLiteral("PATH"),
                  ev.filePath(QStringLiteral("bin")) + QLatin1Char(':') + ortam.value("PATH"));
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -161,6 +166,11 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
              qPrintable(pdf_yolu));
 
     QVERIFY(satir_var(QStringLiteral("PDF oluşturuldu: ") + pdf_yolu));
+    const QString anahtar_yolu = pdf_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
+    QVERIFY(satir_var(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
+    auto anahtar = Poppler::Document::load(anahtar_yolu);
+    QVERIFY(anahtar);
+    QCOMPARE(anahtar->numPages(), 2); // the two clock pages, answered
 
     auto belge = Poppler::Document::load(pdf_yolu);
     QVERIFY(belge);

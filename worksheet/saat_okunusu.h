@@ -1,0 +1,11 @@
+#pragma once
+// How a Turkish speaker reads a clock aloud: "Saat üç", "Saat biri çeyrek geçiyor",
+// "Saat yediye çeyrek var".
+
+#include <QString>
+
+// `saat` 1-12, `dakika` 0-59. Past the half hour the time is read against the next hour.
+QString saatin_okunusu(int saat, int dakika);
+
+// "HH:MM" with two digits each, the hour 01-12.
+QString saatin_rakamla_yazilisi(int saat, int dakika);
