@@ -17,17 +17,31 @@ YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohu
     return yaz(ayarlar, ev, tohum, varsayilan_yazi_tipi_adaylari());
 }
 
-YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
-                 const QList<YaziTipiAdayi> &adaylar) {
+namespace {
+
+YazilanKagit yukle(const KagitSonucu &sonuc) {
     YazilanKagit k;
-    QRandomGenerator rastgele(tohum);
-    k.sonuc = calisma_kagidi_yaz(ayarlar, ev, sabit_an(), rastgele, adaylar);
+    k.sonuc = sonuc;
     QFile dosya(k.sonuc.dosya_yolu);
     if (k.sonuc.basarili() && dosya.open(QIODevice::ReadOnly)) {
         k.ham = dosya.readAll();
         k.belge = Poppler::Document::loadFromData(k.ham);
     }
     return k;
+}
+
+} // namespace
+
+YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
+                 const QList<YaziTipiAdayi> &adaylar) {
+    QRandomGenerator rastgele(tohum);
+    return yukle(calisma_kagidi_yaz(ayarlar, ev, sabit_an(), rastgele, adaylar));
+}
+
+YazilanCift anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum) {
+    QRandomGenerator rastgele(tohum);
+    const KagitVeAnahtar sonuc = cevap_anahtarli_yaz(ayarlar, ev, sabit_an(), rastgele);
+    return {yukle(sonuc.kagit), yukle(sonuc.anahtar)};
 }
 
 QList<Kelime> kelimeler(const Poppler::Page &sayfa) {
@@ -85,6 +99,73 @@ double alcalma(const QByteArray &ham, bool kalin) {
             return -qAbs(e.captured(2).toDouble()) / 1000.0;
     }
     return qQNaN();
+}
+
+QString konum_farki(const YazilanKagit &k, int sayfa, const QString &ifade, Hiza hiza, double x,
+                    double y, double punto, bool kalin) {
+    const double alt_pay = alcalma(k.ham, kalin) * punto;
+    if (qIsNaN(alt_pay))
+        return QStringLiteral("no font descent in the file");
+    const QList<QRectF> kutular = ifade_kutulari(kelimeler(*k.sayfa(sayfa)), ifade);
+    if (kutular.isEmpty())
+        return QStringLiteral("not on page %1: %2").arg(sayfa + 1).arg(ifade);
+    // Poppler boxes are in points from the top left; a box's bottom lies the font's descent
+    // below the baseline.
+    double en_yakin = 1e9;
+    QPointF olculen;
+    for (const QRectF &kutu : kutular) {
+        const double kx = hiza == Hiza::Sol   ? kutu.left()
+                          : hiza == Hiza::Sag ? kutu.right()
+                                              : (kutu.left() + kutu.right()) / 2;
+        const QPointF nokta(kx, 842.0 - (kutu.bottom() + alt_pay));
+        const double fark = qMax(qAbs(nokta.x() - x), qAbs(nokta.y() - y));
+        if (fark < en_yakin) {
+            en_yakin = fark;
+            olculen = nokta;
+        }
+    }
+    if (en_yakin < 0.05)
+        return QString();
+    return QStringLiteral("%1: expected (%2, %3), measured (%4, %5)")
+        .arg(ifade)
+        .arg(x, 0, 'f', 4)
+        .arg(y, 0, 'f', 4)
+        .arg(olculen.x(), 0, 'f', 4)
+        .arg(olculen.y(), 0, 'f', 4);
+}
+
+QList<QMap<int, int>> unicode_haritalari(const QByteArray &ham) {
+    static const QRegularExpression harita(QStringLiteral(R"(begincmap(.*?)endcmap)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bolum(QStringLiteral(R"(beginbf(range|char)\n(.*?)endbf)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression onaltilik(QStringLiteral("<([0-9A-Fa-f]+)>"));
+    QList<QMap<int, int>> haritalar;
+    auto haritadakiler = harita.globalMatch(QString::fromLatin1(ham));
+    while (haritadakiler.hasNext()) {
+        QMap<int, int> eslesme;
+        auto bolumler = bolum.globalMatch(haritadakiler.next().captured(1));
+        while (bolumler.hasNext()) {
+            const auto b = bolumler.next();
+            const bool aralik = b.captured(1) == QLatin1String("range");
+            for (const QString &satir : b.captured(2).split(QLatin1Char('\n'))) {
+                QList<int> kodlar;
+                auto sayilar = onaltilik.globalMatch(satir);
+                while (sayilar.hasNext())
+                    kodlar << sayilar.next().captured(1).toInt(nullptr, 16);
+                if (!aralik && kodlar.size() == 2) {
+                    eslesme[kodlar[0]] = kodlar[1];
+                } else if (aralik && kodlar.size() >= 3) {
+                    const bool dizi = satir.contains(QLatin1Char('['));
+                    for (int g = kodlar[0]; g <= kodlar[1]; ++g)
+                        eslesme[g] =
+                            dizi ? kodlar.value(2 + g - kodlar[0], -1) : kodlar[2] + g - kodlar[0];
+                }
+            }
+        }
+        haritalar << eslesme;
+    }
+    return haritalar;
 }
 
 } // namespace kagit_okuma

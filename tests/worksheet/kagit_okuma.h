@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMap>
+#include <QMetaType>
 #include <QRectF>
 #include <QString>
 
@@ -33,6 +35,13 @@ YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohu
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
                  const QList<YaziTipiAdayi> &adaylar);
 
+struct YazilanCift {
+    YazilanKagit kagit;
+    YazilanKagit anahtar;
+};
+// The sheet and its answer key, written together the way the program writes them.
+YazilanCift anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum = 7);
+
 struct Kelime {
     QString metin;
     QRectF kutu; // points, origin top left
@@ -49,6 +58,16 @@ QList<QRectF> ifade_kutulari(const QList<Kelime> &kelimeler, const QString &ifad
 // All words of a page joined by single blanks, in reading order.
 QString sayfa_metni(const Poppler::Page &sayfa);
 
+enum class Hiza { Sol, Orta, Sag };
+// Empty when `ifade` stands on page `sayfa` with its anchor (left end, middle or right end of
+// its baseline, by `hiza`) within 0.05 pt of (x, y) in points from the bottom left, drawn at
+// `punto` in the regular or bold font; otherwise what was expected and what was found.
+QString konum_farki(const YazilanKagit &k, int sayfa, const QString &ifade, Hiza hiza, double x,
+                    double y, double punto, bool kalin);
+
+// Every ToUnicode map of the file: glyph code to Unicode code point.
+QList<QMap<int, int>> unicode_haritalari(const QByteArray &ham);
+
 // The /Descent of the embedded font whose name does (kalin) or does not contain "Bold", as a
 // fraction of the font size (negative). Poppler puts a word's box bottom this far below the
 // baseline.
@@ -61,3 +80,5 @@ inline QPointF piksel(double x, double y, double dpi) {
 }
 
 } // namespace kagit_okuma
+
+Q_DECLARE_METATYPE(kagit_okuma::Hiza)

@@ -17,8 +17,6 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-enum class Hiza { Sol, Orta, Sag };
-
 const QString CiktiKlasoru = QStringLiteral("Desktop/Çıktılar");
 const QString DosyaAdi = QStringLiteral("Analog_Saat_094512.pdf");
 
@@ -31,8 +29,6 @@ QStringList pdf_dosyalari(const QString &kok) {
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Hiza)
 
 class TstCalismaKagidi : public QObject {
     Q_OBJECT
@@ -270,32 +266,8 @@ void TstCalismaKagidi::yaziKonumlari() {
 
     static const YazilanKagit k = yaz(varsayilan_ayarlar(), yeni_ev());
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
-    const double alt_pay = alcalma(k.ham, kalin);
-    QVERIFY(!qIsNaN(alt_pay));
-
-    const QList<QRectF> kutular = ifade_kutulari(kelimeler(*k.sayfa(sayfa)), ifade);
-    QVERIFY2(!kutular.isEmpty(), qPrintable(ifade));
-    // Poppler boxes are in points from the top left; a box's bottom lies the font's descent
-    // below the baseline.
-    const QPointF beklenen(x, 842.0 - y);
-    double en_yakin = 1e9;
-    QPointF olculen;
-    for (const QRectF &kutu : kutular) {
-        const double kx = hiza == Hiza::Sol   ? kutu.left()
-                          : hiza == Hiza::Sag ? kutu.right()
-                                              : (kutu.left() + kutu.right()) / 2;
-        const QPointF nokta(kx, kutu.bottom() + alt_pay * punto);
-        const double fark = qMax(qAbs(nokta.x() - beklenen.x()), qAbs(nokta.y() - beklenen.y()));
-        if (fark < en_yakin) {
-            en_yakin = fark;
-            olculen = nokta;
-        }
-    }
-    QVERIFY2(en_yakin < 0.05, qPrintable(QStringLiteral("expected (%1, %2), measured (%3, %4)")
-                                             .arg(beklenen.x(), 0, 'f', 4)
-                                             .arg(beklenen.y(), 0, 'f', 4)
-                                             .arg(olculen.x(), 0, 'f', 4)
-                                             .arg(olculen.y(), 0, 'f', 4)));
+    const QString fark = konum_farki(k, sayfa, ifade, hiza, x, y, punto, kalin);
+    QVERIFY2(fark.isEmpty(), qPrintable(fark));
 }
 
 void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable() {

@@ -1,5 +1,6 @@
 #include "birimler.h"
 #include "kagit_okuma.h"
+#include "saat_okunusu.h"
 #include "saat_turleri.h"
 
 #include <QTemporaryDir>
@@ -119,6 +120,8 @@ class TstKagitSaatleri : public QObject {
     void ikiNokta_takesTheMinuteHandColour_data();
     void ikiNokta_takesTheMinuteHandColour();
     void kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack();
+    void anahtar_showsTheSheetsClocksWithTheirAnswers();
+    void anahtarCevaplari_areRedDigitsAndBlackWords();
 
   private:
     QTemporaryDir ev;
@@ -257,6 +260,62 @@ void TstKagitSaatleri::kapanisAltBilgisi_isRedWhileClockPageFooterIsBlack() {
         QVERIFY(!renkler.isEmpty());
         for (const QRgb p : renkler)
             QVERIFY2(yakin(p, d.renk), qPrintable(QColor(p).name()));
+    }
+}
+
+// Clock k of the key has the hands of clock k of the sheet, and its digits and words say the
+// time those hands show.
+void TstKagitSaatleri::anahtar_showsTheSheetsClocksWithTheirAnswers() {
+    const YazilanCift c = anahtarli_yaz(renkli_ayarlar(saat::Karisik, 50), ev.path(), 4242);
+    QVERIFY2(c.kagit.belge && c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    const QList<OkunanSaat> kagit = saatleri_oku(c.kagit, 50);
+    const QList<OkunanSaat> anahtar = saatleri_oku(c.anahtar, 50);
+
+    const double r = 2.2 * cm;
+    for (int i = 0; i < 50; ++i) {
+        const OkunanSaat &s = anahtar[i];
+        const QString saat_adi = QStringLiteral("clock %1").arg(i + 1);
+        QVERIFY2(s.saat == kagit[i].saat && s.dakika == kagit[i].dakika, qPrintable(saat_adi));
+        QVERIFY2(qAbs(aci_farki(s.akrep_acisi, kagit[i].akrep_acisi)) < 1, qPrintable(saat_adi));
+
+        // The texts below the dial, from the answer box down: digits, then words.
+        const QPointF m = saat_merkezi(i % 9);
+        QStringList metinler;
+        for (const Kelime &k : kelimeler(*c.anahtar.sayfa(i / 9))) {
+            const QPointF orta(k.kutu.center().x(), 842.0 - k.kutu.center().y());
+            if (qAbs(orta.x() - m.x()) < 2.9 * cm && orta.y() < m.y() - r &&
+                orta.y() > m.y() - r - 1.6 * cm)
+                metinler << k.metin;
+        }
+        QCOMPARE(metinler.join(QLatin1Char(' ')), saatin_rakamla_yazilisi(s.saat, s.dakika) +
+                                                      QLatin1Char(' ') +
+                                                      saatin_okunusu(s.saat, s.dakika));
+    }
+}
+
+void TstKagitSaatleri::anahtarCevaplari_areRedDigitsAndBlackWords() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    ayarlar.yelkovan_renk = QStringLiteral("#0000ff"); // the sheet's colon would be blue
+    const YazilanCift c = anahtarli_yaz(ayarlar, ev.path());
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    const QImage resim = c.anahtar.sayfa(0)->renderToImage(Dpi, Dpi);
+
+    const QPointF m = saat_merkezi(0);
+    const double r = 2.2 * cm;
+    const struct {
+        double yari_genislik;
+        double alt;
+        double yukseklik;
+        QColor renk;
+    } bolgeler[] = {{0.8 * cm, m.y() - r - 0.75 * cm, 0.5 * cm, Kirmizi},    // inside the box
+                    {2.5 * cm, m.y() - r - 1.4 * cm, 0.45 * cm, Qt::black}}; // words below it
+    for (const auto &b : bolgeler) {
+        const QList<QRgb> renkler =
+            boya(resim, m.x() - b.yari_genislik, b.alt, 2 * b.yari_genislik, b.yukseklik);
+        QVERIFY(renkler.size() > 20);
+        for (const QRgb p : renkler)
+            QVERIFY2(yakin(p, b.renk), qPrintable(QColor(p).name()));
     }
 }
 

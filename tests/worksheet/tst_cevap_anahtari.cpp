@@ -1,0 +1,180 @@
+// The answer key read back from the written file: its pages, its texts and their places, and
+// the sheet written beside it.
+
+#include "birimler.h"
+#include "imza.h"
+#include "kagit_okuma.h"
+#include "saat_turleri.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kagit_okuma;
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double W = birim::a4_genislik;
+constexpr double H = birim::a4_yukseklik;
+
+// Qt stamps the file with the minute it was written.
+QByteArray tarihsiz(QByteArray pdf) {
+    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}Z)"));
+    return QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
+}
+
+} // namespace
+
+class TstCevapAnahtari : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase();
+
+    void sayfalar_data();
+    void sayfalar();
+    void yaziKonumlari_data();
+    void yaziKonumlari();
+    void kagit_isTheSameAsWrittenAlone();
+    void kagitYazilamazsa_noKeyIsWritten();
+
+  private:
+    QString yeni_ev();
+
+    QTemporaryDir kok;
+    int ev_sayaci = 0;
+};
+
+void TstCevapAnahtari::initTestCase() {
+    QVERIFY(kok.isValid());
+    qputenv("HOME", kok.path().toUtf8());
+    QVERIFY(QDir::setCurrent(kok.path()));
+}
+
+QString TstCevapAnahtari::yeni_ev() {
+    const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++ev_sayaci));
+    QDir().mkpath(ev);
+    return ev;
+}
+
+void TstCevapAnahtari::sayfalar_data() {
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QList<int>>("sayfadaki_saatler");
+    QTest::newRow("1 clock") << 1 << QList<int>{1};
+    QTest::newRow("9 clocks fill one page") << 9 << QList<int>{9};
+    QTest::newRow("10 clocks need two pages") << 10 << QList<int>{9, 1};
+    QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
+}
+
+// One key page per clock page, each with its answers, and nothing for the pupil to fill in.
+void TstCevapAnahtari::sayfalar() {
+    QFETCH(int, saat_sayisi);
+    QFETCH(QList<int>, sayfadaki_saatler);
+
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_turu = saat::Yarim;
+    ayarlar.saat_sayisi = saat_sayisi;
+    const YazilanCift c = anahtarli_yaz(ayarlar, yeni_ev());
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    QCOMPARE(c.anahtar.sonuc.dosya_yolu,
+             c.kagit.sonuc.dosya_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf"));
+    QCOMPARE(c.kagit.sayfa_sayisi(), sayfadaki_saatler.size() + 1);
+    QCOMPARE(c.anahtar.sayfa_sayisi(), sayfadaki_saatler.size());
+
+    for (int i = 0; i < c.anahtar.sayfa_sayisi(); ++i) {
+        const QList<Kelime> sozcukler = kelimeler(*c.anahtar.sayfa(i));
+        for (const QString &var :
+             {QStringLiteral("CEVAP ANAHTARI"), QStringLiteral("KONU: YARIM"),
+              QStringLiteral("07.03.2025"), QStringLiteral("Sayfa: %1").arg(i + 1)})
+            QVERIFY2(ifade_kutusu(sozcukler, var), qPrintable(var));
+        for (const QString &yok : {QStringLiteral("AD SOYAD:"), QStringLiteral("SINIF / NO:"),
+                                   QStringLiteral("SÜREÇ ODAKLI"), QStringLiteral("Adı-Soyadı")})
+            QVERIFY2(!ifade_kutusu(sozcukler, yok), qPrintable(yok));
+        QCOMPARE(ifade_kutulari(sozcukler, QStringLiteral("buçuk")).size(), sayfadaki_saatler[i]);
+    }
+}
+
+void TstCevapAnahtari::yaziKonumlari_data() {
+    QTest::addColumn<int>("sayfa");
+    QTest::addColumn<QString>("ifade");
+    QTest::addColumn<Hiza>("hiza");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("punto");
+    QTest::addColumn<bool>("kalin");
+
+    // N = 10, "Tam Saat": clocks 1 to 9 on page 1 show 1:00 to 9:00, clock 10 on page 2 10:00.
+    QTest::newRow("title in place of the name box")
+        << 0 << QStringLiteral("CEVAP ANAHTARI") << Hiza::Sol << 1.4 * cm << H - 2.2 * cm << 14.0
+        << true;
+    QTest::newRow("subject") << 0 << QStringLiteral("DERS: MATEMATİK") << Hiza::Sag << W - 1.5 * cm
+                             << H - 1.9 * cm << 10.0 << true;
+    QTest::newRow("topic") << 0 << QStringLiteral("KONU: TAM SAAT") << Hiza::Sag << W - 1.5 * cm
+                           << H - 2.5 * cm << 10.0 << true;
+    QTest::newRow("question label")
+        << 0 << QStringLiteral("SORU:") << Hiza::Sol << 1 * cm << H - 3.8 * cm << 11.0 << true;
+    QTest::newRow("question line 2") << 0 << QStringLiteral("yazalım.") << Hiza::Sol << 2.8 * cm
+                                     << H - 3.8 * cm - 14 << 11.0 << false;
+
+    const double r = 2.2 * cm;
+    QTest::newRow("digits of the first clock")
+        << 0 << QStringLiteral("01:00") << Hiza::Orta << 4.5 * cm << H - 7 * cm - r - 0.67 * cm
+        << 12.0 << true;
+    QTest::newRow("words of the first clock")
+        << 0 << QStringLiteral("Saat bir") << Hiza::Orta << 4.5 * cm << H - 7 * cm - r - 1.25 * cm
+        << 9.0 << false;
+    QTest::newRow("digits of the ninth clock")
+        << 0 << QStringLiteral("09:00") << Hiza::Orta << 16.5 * cm << H - 20 * cm - r - 0.67 * cm
+        << 12.0 << true;
+    QTest::newRow("words of the tenth clock, on the second page")
+        << 1 << QStringLiteral("Saat on") << Hiza::Orta << 4.5 * cm << H - 7 * cm - r - 1.25 * cm
+        << 9.0 << false;
+    QTest::newRow("footer date") << 1 << QStringLiteral("07.03.2025") << Hiza::Sol << 1.2 * cm
+                                 << 1 * cm << 8.0 << false;
+    QTest::newRow("footer signature") << 1 << imza + QStringLiteral(" | Morvane v1.0") << Hiza::Orta
+                                      << W / 2 << 1 * cm << 8.0 << false;
+    QTest::newRow("the key's own page number")
+        << 1 << QStringLiteral("Sayfa: 2") << Hiza::Sag << W - 1.2 * cm << 1 * cm << 8.0 << false;
+}
+
+void TstCevapAnahtari::yaziKonumlari() {
+    QFETCH(int, sayfa);
+    QFETCH(QString, ifade);
+    QFETCH(Hiza, hiza);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, punto);
+    QFETCH(bool, kalin);
+
+    static const YazilanCift c = anahtarli_yaz(varsayilan_ayarlar(), yeni_ev());
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    const QString fark = konum_farki(c.anahtar, sayfa, ifade, hiza, x, y, punto, kalin);
+    QVERIFY2(fark.isEmpty(), qPrintable(fark));
+}
+
+// Writing the key beside it changes nothing in the sheet: the same bytes for the same
+// settings, generator and time.
+void TstCevapAnahtari::kagit_isTheSameAsWrittenAlone() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_turu = saat::Karisik;
+    ayarlar.rakam_stili = saat::RomenRakami;
+    ayarlar.saat_sayisi = 50;
+    const YazilanKagit yalniz = yaz(ayarlar, yeni_ev(), 99);
+    const YazilanCift c = anahtarli_yaz(ayarlar, yeni_ev(), 99);
+    QVERIFY2(yalniz.belge && c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    QVERIFY(tarihsiz(yalniz.ham) == tarihsiz(c.kagit.ham));
+}
+
+void TstCevapAnahtari::kagitYazilamazsa_noKeyIsWritten() {
+    const QString ev = yeni_ev();
+    const QString kagit =
+        QDir(ev).filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
+    QVERIFY(QDir().mkpath(kagit));
+    const YazilanCift c = anahtarli_yaz(varsayilan_ayarlar(), ev);
+    QVERIFY(!c.kagit.sonuc.basarili());
+    QVERIFY(c.anahtar.sonuc.dosya_yolu.isEmpty());
+    QCOMPARE(QDir(QFileInfo(kagit).path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+QTEST_MAIN(TstCevapAnahtari)
+#include "tst_cevap_anahtari.moc"
