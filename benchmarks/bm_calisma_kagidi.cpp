@@ -1,4 +1,5 @@
-// Writing the largest worksheet: 50 clocks on six pages plus the class list.
+// Writing the largest worksheet (50 clocks on six pages plus the class list) alone, and with its
+// six-page answer key as the program writes them.
 
 #include "calisma_kagidi.h"
 #include "saat_turleri.h"
@@ -18,26 +19,52 @@ CalismaAyarlari elli_saat() {
     return a;
 }
 
-void BM_CalismaKagidi_50Saat(benchmark::State &state) {
+// Times `yaz` writing the 50-clock sheet into a temporary home and returns its last result.
+template <typename Yazici> auto elli_saat_olc(benchmark::State &state, Yazici yaz) {
     QTemporaryDir ev;
     const CalismaAyarlari ayarlar = elli_saat();
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));
     QRandomGenerator rastgele(1);
-    KagitSonucu sonuc;
+    decltype(yaz(ayarlar, ev.path(), an, rastgele)) sonuc;
     for (auto _ : state) {
-        sonuc = calisma_kagidi_yaz(ayarlar, ev.path(), an, rastgele);
+        sonuc = yaz(ayarlar, ev.path(), an, rastgele);
         benchmark::DoNotOptimize(sonuc);
     }
+    return sonuc;
+}
+
+double kilobayt(const KagitSonucu &sonuc) {
+    return double(QFileInfo(sonuc.dosya_yolu).size()) / 1000.0;
+}
+
+void BM_CalismaKagidi_50Saat(benchmark::State &state) {
+    const KagitSonucu sonuc =
+        elli_saat_olc(state, [](auto &&...arguman) { return calisma_kagidi_yaz(arguman...); });
     if (!sonuc.basarili()) {
         state.SkipWithError(sonuc.hata.toUtf8().constData());
         return;
     }
-    state.counters["dosya_KB"] = double(QFileInfo(sonuc.dosya_yolu).size()) / 1000.0;
+    state.counters["dosya_KB"] = kilobayt(sonuc);
+}
+
+void BM_CevapAnahtarli_50Saat(benchmark::State &state) {
+    const KagitVeAnahtar sonuc =
+        elli_saat_olc(state, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
+    if (!sonuc.kagit.basarili() || !sonuc.anahtar.basarili()) {
+        state.SkipWithError((sonuc.kagit.hata + sonuc.anahtar.hata).toUtf8().constData());
+        return;
+    }
+    state.counters["kagit_KB"] = kilobayt(sonuc.kagit);
+    state.counters["anahtar_KB"] = kilobayt(sonuc.anahtar);
 }
 
 } // namespace
 
 BENCHMARK(BM_CalismaKagidi_50Saat)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CevapAnahtarli_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <future>
+
 namespace {
 
 constexpr double cm = birim::cm;
@@ -120,27 +122,35 @@ QString kagit_hatasi(const QString &yol, const QString &neden) {
     return QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(yol), neden);
 }
 
-// Draws the document in memory, mends its text layer and puts it at `sonuc.dosya_yolu` only
-// when complete: a file of the same name is replaced by a whole one or not at all.
-void belgeyi_yaz(KagitSonucu &sonuc, const Uretim &u, Belge belge) {
+// The document drawn in memory, its text layer mended; empty when the painter failed.
+QByteArray pdf_ciz(const Uretim &u, Belge belge) {
+    QByteArray pdf;
+    // Qt writes a PDF in thousands of small pieces; growing the buffer piece by piece would
+    // cost more than some of the drawing. A 50-clock sheet is about 70 KB.
+    pdf.reserve(128 * 1024);
+    QBuffer bellek(&pdf);
+    bellek.open(QIODevice::WriteOnly);
+    {
+        PdfTuval c(&bellek);
+        if (!c.hazir())
+            return {};
+        saat_sayfalari(c, u, belge);
+        if (!c.bitir())
+            return {};
+    }
+    bosluk_eslemelerini_duzelt(pdf);
+    return pdf;
+}
+
+// Puts `pdf` at `sonuc.dosya_yolu` only whole: a file of the same name is replaced by a
+// complete one or not at all.
+void pdf_kaydet(KagitSonucu &sonuc, const QByteArray &pdf) {
     QSaveFile dosya(sonuc.dosya_yolu);
     if (!dosya.open(QIODevice::WriteOnly)) {
         sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
         return;
     }
-    QBuffer bellek;
-    bellek.open(QIODevice::WriteOnly);
-    bool cizildi = false;
-    {
-        PdfTuval c(&bellek);
-        if (c.hazir()) {
-            saat_sayfalari(c, u, belge);
-            cizildi = c.bitir();
-        }
-    }
-    QByteArray pdf = bellek.buffer();
-    bosluk_eslemelerini_duzelt(pdf);
-    const bool yazildi = cizildi && dosya.write(pdf) == pdf.size();
+    const bool yazildi = !pdf.isEmpty() && dosya.write(pdf) == pdf.size();
     if (!yazildi || !dosya.commit()) {
         const QString neden = dosya.error() != QFileDevice::NoError
                                   ? dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu)
@@ -179,13 +189,19 @@ KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
     const Uretim u{ayarlar, yazi, simdi.toString(QStringLiteral("dd.MM.yyyy")),
                    saatleri_belirle(ayarlar, rastgele)};
 
-    belgeyi_yaz(sonuc, u, Belge::Kagit);
+    // The key is drawn on a second core while the sheet is drawn here. Both files are put in
+    // place afterwards, the key only once the sheet stands.
+    std::future<QByteArray> anahtar_pdf;
+    if (anahtar)
+        anahtar_pdf = std::async(std::launch::async | std::launch::deferred, pdf_ciz, std::cref(u),
+                                 Belge::Anahtar);
+    pdf_kaydet(sonuc, pdf_ciz(u, Belge::Kagit));
     if (anahtar && sonuc.basarili()) {
         anahtar->dosya_yolu =
             QDir(klasor).filePath(dosya_adi(simdi, QStringLiteral("_Cevap_Anahtari")));
         anahtar->duz_yazi_tipi = yazi.duz;
         anahtar->kalin_yazi_tipi = yazi.kalin;
-        belgeyi_yaz(*anahtar, u, Belge::Anahtar);
+        pdf_kaydet(*anahtar, anahtar_pdf.get());
     }
     return sonuc;
 }

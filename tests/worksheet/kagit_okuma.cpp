@@ -4,10 +4,33 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTest>
 
 #include <algorithm>
 
 namespace kagit_okuma {
+
+bool GeciciEvler::hazirla() {
+    if (!kok.isValid())
+        return false;
+    qputenv("HOME", kok.path().toUtf8());
+    return QDir::setCurrent(kok.path());
+}
+
+QString GeciciEvler::yeni_ev() {
+    const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++sayac));
+    QDir().mkpath(ev);
+    return ev;
+}
+
+void sayfa_dagilimi_tablosu() {
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QList<int>>("sayfadaki_saatler");
+    QTest::newRow("1 clock") << 1 << QList<int>{1};
+    QTest::newRow("9 clocks fill one page") << 9 << QList<int>{9};
+    QTest::newRow("10 clocks need two pages") << 10 << QList<int>{9, 1};
+    QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
+}
 
 QDateTime sabit_an() {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12));
@@ -101,14 +124,29 @@ double alcalma(const QByteArray &ham, bool kalin) {
     return qQNaN();
 }
 
-QString konum_farki(const YazilanKagit &k, int sayfa, const QString &ifade, Hiza hiza, double x,
-                    double y, double punto, bool kalin) {
+void konum_tablosu_sutunlari() {
+    QTest::addColumn<int>("sayfa");
+    QTest::addColumn<QString>("ifade");
+    QTest::addColumn<Hiza>("hiza");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("punto");
+    QTest::addColumn<bool>("kalin");
+}
+
+void konumu_denetle(const YazilanKagit &k) {
+    QFETCH(int, sayfa);
+    QFETCH(QString, ifade);
+    QFETCH(Hiza, hiza);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, punto);
+    QFETCH(bool, kalin);
+
     const double alt_pay = alcalma(k.ham, kalin) * punto;
-    if (qIsNaN(alt_pay))
-        return QStringLiteral("no font descent in the file");
+    QVERIFY(!qIsNaN(alt_pay));
     const QList<QRectF> kutular = ifade_kutulari(kelimeler(*k.sayfa(sayfa)), ifade);
-    if (kutular.isEmpty())
-        return QStringLiteral("not on page %1: %2").arg(sayfa + 1).arg(ifade);
+    QVERIFY2(!kutular.isEmpty(), qPrintable(ifade));
     // Poppler boxes are in points from the top left; a box's bottom lies the font's descent
     // below the baseline.
     double en_yakin = 1e9;
@@ -124,14 +162,11 @@ QString konum_farki(const YazilanKagit &k, int sayfa, const QString &ifade, Hiza
             olculen = nokta;
         }
     }
-    if (en_yakin < 0.05)
-        return QString();
-    return QStringLiteral("%1: expected (%2, %3), measured (%4, %5)")
-        .arg(ifade)
-        .arg(x, 0, 'f', 4)
-        .arg(y, 0, 'f', 4)
-        .arg(olculen.x(), 0, 'f', 4)
-        .arg(olculen.y(), 0, 'f', 4);
+    QVERIFY2(en_yakin < 0.05, qPrintable(QStringLiteral("expected (%1, %2), measured (%3, %4)")
+                                             .arg(x, 0, 'f', 4)
+                                             .arg(y, 0, 'f', 4)
+                                             .arg(olculen.x(), 0, 'f', 4)
+                                             .arg(olculen.y(), 0, 'f', 4)));
 }
 
 QList<QMap<int, int>> unicode_haritalari(const QByteArray &ham) {

@@ -10,6 +10,7 @@
 #include <QMetaType>
 #include <QRectF>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <poppler-qt6.h>
 
@@ -17,6 +18,23 @@
 #include <optional>
 
 namespace kagit_okuma {
+
+// A suite's temporary world: HOME and the working directory point into one temporary folder,
+// and each test that writes takes a fresh home below it.
+class GeciciEvler {
+  public:
+    // Call from initTestCase; false when the folder could not be made.
+    bool hazirla();
+    QString yeni_ev();
+
+  private:
+    QTemporaryDir kok;
+    int sayac = 0;
+};
+
+// Test data: the columns saat_sayisi and sayfadaki_saatler (clocks on each clock page) for the
+// counts whose pages differ: 1, 9, 10 and 50.
+void sayfa_dagilimi_tablosu();
 
 // 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
 QDateTime sabit_an();
@@ -59,11 +77,12 @@ QList<QRectF> ifade_kutulari(const QList<Kelime> &kelimeler, const QString &ifad
 QString sayfa_metni(const Poppler::Page &sayfa);
 
 enum class Hiza { Sol, Orta, Sag };
-// Empty when `ifade` stands on page `sayfa` with its anchor (left end, middle or right end of
-// its baseline, by `hiza`) within 0.05 pt of (x, y) in points from the bottom left, drawn at
-// `punto` in the regular or bold font; otherwise what was expected and what was found.
-QString konum_farki(const YazilanKagit &k, int sayfa, const QString &ifade, Hiza hiza, double x,
-                    double y, double punto, bool kalin);
+// Test data columns: page index `sayfa`, text `ifade`, alignment `hiza`, the anchor `x`, `y` in
+// points from the bottom left, the size `punto` and whether the font is bold (`kalin`).
+void konum_tablosu_sutunlari();
+// Checks the current row of that table against `k`: the text stands on the page with its
+// anchor (left end, middle or right end of its baseline) within 0.05 pt of (x, y).
+void konumu_denetle(const YazilanKagit &k);
 
 // Every ToUnicode map of the file: glyph code to Unicode code point.
 QList<QMap<int, int>> unicode_haritalari(const QByteArray &ham);

@@ -51,22 +51,13 @@ class TstCalismaKagidi : public QObject {
     void yazilamayanYol();
 
   private:
-    QString yeni_ev();
+    QString yeni_ev() { return evler.yeni_ev(); }
 
-    QTemporaryDir kok;
-    int ev_sayaci = 0;
+    GeciciEvler evler;
 };
 
 void TstCalismaKagidi::initTestCase() {
-    QVERIFY(kok.isValid());
-    qputenv("HOME", kok.path().toUtf8());
-    QVERIFY(QDir::setCurrent(kok.path()));
-}
-
-QString TstCalismaKagidi::yeni_ev() {
-    const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++ev_sayaci));
-    QDir().mkpath(ev);
-    return ev;
+    QVERIFY(evler.hazirla());
 }
 
 void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime() {
@@ -81,12 +72,7 @@ void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime() {
 }
 
 void TstCalismaKagidi::sayfalar_data() {
-    QTest::addColumn<int>("saat_sayisi");
-    QTest::addColumn<QList<int>>("sayfadaki_saatler");
-    QTest::newRow("1 clock") << 1 << QList<int>{1};
-    QTest::newRow("9 clocks fill one page") << 9 << QList<int>{9};
-    QTest::newRow("10 clocks need two pages") << 10 << QList<int>{9, 1};
-    QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
+    sayfa_dagilimi_tablosu();
 }
 
 void TstCalismaKagidi::sayfalar() {
@@ -178,13 +164,7 @@ void TstCalismaKagidi::konuSatiri() {
 }
 
 void TstCalismaKagidi::yaziKonumlari_data() {
-    QTest::addColumn<int>("sayfa");
-    QTest::addColumn<QString>("ifade");
-    QTest::addColumn<Hiza>("hiza");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<double>("punto");
-    QTest::addColumn<bool>("kalin");
+    konum_tablosu_sutunlari();
 
     // N = 10: clock pages 1 and 2, the class list on page 3.
     QTest::newRow("name line") << 0 << QStringLiteral("AD SOYAD: ") + QString(34, '.') << Hiza::Sol
@@ -256,18 +236,9 @@ void TstCalismaKagidi::yaziKonumlari_data() {
 }
 
 void TstCalismaKagidi::yaziKonumlari() {
-    QFETCH(int, sayfa);
-    QFETCH(QString, ifade);
-    QFETCH(Hiza, hiza);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(double, punto);
-    QFETCH(bool, kalin);
-
     static const YazilanKagit k = yaz(varsayilan_ayarlar(), yeni_ev());
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
-    const QString fark = konum_farki(k, sayfa, ifade, hiza, x, y, punto, kalin);
-    QVERIFY2(fark.isEmpty(), qPrintable(fark));
+    konumu_denetle(k);
 }
 
 void TstCalismaKagidi::turkceMetinler_areEmbeddedAndExtractable() {

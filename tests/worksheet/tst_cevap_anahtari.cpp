@@ -39,31 +39,17 @@ class TstCevapAnahtari : public QObject {
     void kagitYazilamazsa_noKeyIsWritten();
 
   private:
-    QString yeni_ev();
+    QString yeni_ev() { return evler.yeni_ev(); }
 
-    QTemporaryDir kok;
-    int ev_sayaci = 0;
+    GeciciEvler evler;
 };
 
 void TstCevapAnahtari::initTestCase() {
-    QVERIFY(kok.isValid());
-    qputenv("HOME", kok.path().toUtf8());
-    QVERIFY(QDir::setCurrent(kok.path()));
-}
-
-QString TstCevapAnahtari::yeni_ev() {
-    const QString ev = kok.filePath(QStringLiteral("ev%1").arg(++ev_sayaci));
-    QDir().mkpath(ev);
-    return ev;
+    QVERIFY(evler.hazirla());
 }
 
 void TstCevapAnahtari::sayfalar_data() {
-    QTest::addColumn<int>("saat_sayisi");
-    QTest::addColumn<QList<int>>("sayfadaki_saatler");
-    QTest::newRow("1 clock") << 1 << QList<int>{1};
-    QTest::newRow("9 clocks fill one page") << 9 << QList<int>{9};
-    QTest::newRow("10 clocks need two pages") << 10 << QList<int>{9, 1};
-    QTest::newRow("50 clocks") << 50 << QList<int>{9, 9, 9, 9, 9, 5};
+    sayfa_dagilimi_tablosu();
 }
 
 // One key page per clock page, each with its answers, and nothing for the pupil to fill in.
@@ -95,13 +81,7 @@ void TstCevapAnahtari::sayfalar() {
 }
 
 void TstCevapAnahtari::yaziKonumlari_data() {
-    QTest::addColumn<int>("sayfa");
-    QTest::addColumn<QString>("ifade");
-    QTest::addColumn<Hiza>("hiza");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<double>("punto");
-    QTest::addColumn<bool>("kalin");
+    konum_tablosu_sutunlari();
 
     // N = 10, "Tam Saat": clocks 1 to 9 on page 1 show 1:00 to 9:00, clock 10 on page 2 10:00.
     QTest::newRow("title in place of the name box")
@@ -138,18 +118,9 @@ void TstCevapAnahtari::yaziKonumlari_data() {
 }
 
 void TstCevapAnahtari::yaziKonumlari() {
-    QFETCH(int, sayfa);
-    QFETCH(QString, ifade);
-    QFETCH(Hiza, hiza);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(double, punto);
-    QFETCH(bool, kalin);
-
     static const YazilanCift c = anahtarli_yaz(varsayilan_ayarlar(), yeni_ev());
     QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
-    const QString fark = konum_farki(c.anahtar, sayfa, ifade, hiza, x, y, punto, kalin);
-    QVERIFY2(fark.isEmpty(), qPrintable(fark));
+    konumu_denetle(c.anahtar);
 }
 
 // Writing the key beside it changes nothing in the sheet: the same bytes for the same

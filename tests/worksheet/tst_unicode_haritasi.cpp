@@ -4,7 +4,6 @@
 #include "saat_turleri.h"
 #include "unicode_haritasi.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kagit_okuma;
@@ -58,12 +57,11 @@ void TstUnicodeHaritasi::duzeltme() {
 }
 
 void TstUnicodeHaritasi::yazilanDosyalar_mapTheBlankToSpace() {
-    QTemporaryDir ev;
-    QVERIFY(ev.isValid());
-    qputenv("HOME", ev.path().toUtf8());
+    GeciciEvler evler;
+    QVERIFY(evler.hazirla());
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
     ayarlar.saat_turu = saat::Karisik;
-    const YazilanCift c = anahtarli_yaz(ayarlar, ev.path());
+    const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev());
     for (const YazilanKagit *k : {&c.kagit, &c.anahtar}) {
         QVERIFY2(k->belge, qPrintable(k->sonuc.hata));
         const QList<QMap<int, int>> haritalar = unicode_haritalari(k->ham);
