@@ -18,12 +18,14 @@ MesajKutusu &etkin_kutu() {
 } // namespace
 
 bool durum_yaz(const QString &satir) {
+#ifdef SIGPIPE
     // A status line must never cost the teacher their work: writing to a pipe whose reader has
-    // gone would otherwise end the process with SIGPIPE.
+    // gone would otherwise end the process with SIGPIPE. Windows has no such signal.
     static const bool sigpipe_yok_sayildi = [] {
         return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     }();
     Q_UNUSED(sigpipe_yok_sayildi);
+#endif
     const QByteArray veri = satir.toUtf8() + '\n';
     const bool yazildi =
         std::fwrite(veri.constData(), 1, size_t(veri.size()), stdout) == size_t(veri.size());
