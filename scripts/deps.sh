@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Morvane needs, only those that are missing; silent when all are there.
-# Usage: scripts/deps.sh [run|test]
+# Usage: scripts/deps.sh [run|package|test]
 set -euo pipefail
 
-run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
-test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev)
+run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
+# CPack's Debian generator: dpkg-shlibdeps computes the dependencies, file tells it what is ELF.
+package_packages=(dpkg-dev file)
+# The suite also builds the package and holds it and its desktop files to Debian's checkers.
+test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev desktop-file-utils appstream lintian)
 
 wanted=("${run_packages[@]}")
-if [ "${1:-run}" = test ]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-run}" in
+  package) wanted+=("${package_packages[@]}") ;;
+  test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${wanted[@]}"; do
