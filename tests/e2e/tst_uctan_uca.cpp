@@ -17,10 +17,14 @@ const QColor tezgah_dugmesi(0x34, 0x98, 0xdb);
 const QColor son_ayarlar_dugmesi(0x16, 0xa0, 0x85);
 const QString ana_pencere_basligi = QStringLiteral("Morvane v1.0");
 const QString tezgah_basligi = QStringLiteral("Saat Üretim Tezgahı");
+// Qt's own title of its colour dialog, in Turkish.
+const QString renk_diyalogu_basligi = QStringLiteral("Renk Seç");
 // Steps forward in the tab order from the recall button.
 const int hizli_pdf_adimi = 1;
 const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
+// Back from the recall button past the count, the numeral style and the clock type.
+const int dakika_rengi_adimi = -4;
 } // namespace
 
 class TstUctanUca : public QObject {
@@ -29,6 +33,7 @@ class TstUctanUca : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void teacherDesignsSavesRestoresAndPrints();
+    void colourDialog_isTurkishOnAnEnglishSystem();
 
   private:
     // Waits until the program has printed `satir` as a whole line.
@@ -69,6 +74,10 @@ void TstUctanUca::initTestCase() {
     ortam.insert(QStringLiteral("PATH"),
                  ev.filePath(QStringLiteral("bin")) + QLatin1Char(':') + ortam.value("PATH"));
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // A system set to English: the program's standard dialogs must still speak Turkish.
+    ortam.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    ortam.remove(QStringLiteral("LANGUAGE"));
     program.setProcessEnvironment(ortam);
     program.setWorkingDirectory(ev.path());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -207,6 +216,18 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     sqlite3_finalize(ifade);
     sqlite3_close(db);
 
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+void TstUctanUca::colourDialog_isTurkishOnAnEnglishSystem() {
+    QVERIFY(tezgah_dugmesine_bas(dakika_rengi_adimi));
+    const auto diyalog = ekran.pencere_bul(renk_diyalogu_basligi);
+    QVERIFY2(diyalog, "no colour dialog titled 'Renk Seç'");
+    // Without a window manager keys go to the window under the pointer; its corner is margin.
+    const QPoint kose = diyalog->topLeft() + QPoint(3, 3);
+    QVERIFY(ekran.tikla(kose, kose));
+    QVERIFY(ekran.tus(QStringLiteral("Escape")));
+    QVERIFY2(!ekran.pencere_bul(renk_diyalogu_basligi, 2000), "colour dialog did not close");
     QCOMPARE(program.state(), QProcess::Running);
 }
 
