@@ -21,10 +21,17 @@ for p in "${wanted[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The package test asks apt to resolve the dependencies from the archive's package lists, which a
+# machine whose lists were cleaned does not have even when nothing is missing.
+lists_missing=false
+if [ "${1:-run}" = test ] && ! compgen -G '/var/lib/apt/lists/*_Packages*' >/dev/null; then
+  lists_missing=true
+fi
+[ ${#missing[@]} -eq 0 ] && ! $lists_missing && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
