@@ -2,7 +2,8 @@
 # Installs Morvane into a fresh root, either with `cmake --install` from a build folder or by
 # unpacking its Debian package (whose control fields are checked too), checks that exactly the
 # program, its resource folder, the desktop entry with its icon, the software-centre description
-# and the copyright files land there, then drives the installed program end to end.
+# and the copyright files land there, then drives the installed program end to end (it writes a
+# worksheet and its answer key).
 # A font pair dropped into the installed resource folder must be the one the worksheet embeds,
 # which shows that the installed program finds that folder from its own location.
 # Usage: kurulum_testi.sh <build dir | morvane_<version>_<arch>.deb> <end-to-end driver>
