@@ -22,6 +22,8 @@ QHash<QString, QString> grup_oku(const QString &yol, const QString &grup) {
     while (!akis.atEnd()) {
         const QString satir = akis.readLine().trimmed();
         if (satir.startsWith(QLatin1Char('['))) {
+            if (icinde)
+                break; // a group is written once
             icinde = satir == QLatin1Char('[') + grup + QLatin1Char(']');
             continue;
         }
@@ -73,19 +75,26 @@ bool pdf_goruntuleyici_var() {
         return !yol.isEmpty() && !gizli(grup_oku(yol, QStringLiteral("Desktop Entry")));
     };
 
-    // What the teacher or the desktop chose for PDFs.
-    QStringList mimeapps = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
-                                                     QStringLiteral("mimeapps.list"));
-    for (const QString &klasor : uygulama_klasorleri)
-        mimeapps << QDir(klasor).filePath(QStringLiteral("mimeapps.list"));
-    for (const QString &dosya : mimeapps)
-        for (const QString &grup :
-             {QStringLiteral("Default Applications"), QStringLiteral("Added Associations")})
+    // What the teacher or the desktop chose for PDFs, then the desktop's own index of which
+    // program opens what; both name desktop entries that must still be there.
+    const QStringList secimler{QStringLiteral("Default Applications"),
+                               QStringLiteral("Added Associations")};
+    QList<std::pair<QString, QStringList>> listeler; // a file and the groups to read in it
+    for (const QString &dosya : QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                          QStringLiteral("mimeapps.list")))
+        listeler.append({dosya, secimler});
+    for (const QString &klasor : uygulama_klasorleri) {
+        listeler.append({QDir(klasor).filePath(QStringLiteral("mimeapps.list")), secimler});
+        listeler.append({QDir(klasor).filePath(QStringLiteral("mimeinfo.cache")),
+                         {QStringLiteral("MIME Cache")}});
+    }
+    for (const auto &[dosya, gruplar] : listeler)
+        for (const QString &grup : gruplar)
             for (const QString &kimlik : liste(grup_oku(dosya, grup).value(PdfTuru)))
                 if (kullanilabilir(kimlik))
                     return true;
 
-    // Any installed program that says it opens PDFs.
+    // The index may be missing or stale: any installed program that says it opens PDFs.
     for (auto it = girisler.cbegin(); it != girisler.cend(); ++it) {
         const auto giris = grup_oku(it.value(), QStringLiteral("Desktop Entry"));
         if (!gizli(giris) && liste(giris.value(QStringLiteral("MimeType"))).contains(PdfTuru))

@@ -49,6 +49,11 @@ void TstPdfGoruntuleyici::pdf_goruntuleyici_var_data() {
                         {".config/mimeapps.list",
                          "[Default Applications]\napplication/pdf=secilen.desktop;\n"}}
         << true;
+    QTest::newRow("the desktop's index names an installed program")
+        << QList<Dosya>{{"sistem/share/applications/secilen.desktop", giris},
+                        {"sistem/share/applications/mimeinfo.cache",
+                         "[MIME Cache]\napplication/pdf=secilen.desktop;\n"}}
+        << true;
     QTest::newRow("a default whose program is gone")
         << QList<Dosya>{{".config/mimeapps.list",
                          "[Default Applications]\napplication/pdf=silinen.desktop\n"}}
