@@ -25,6 +25,7 @@ constexpr const char *SatirEkle =
     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
+constexpr const char *SayfaSayisi = "PRAGMA page_count";
 // Rows are read by position, so the whole row is selected in table order.
 constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
 constexpr const char *TurunSonSatiri =
@@ -116,7 +117,15 @@ CalismaAyarlari satirdan(const Ifade &s) {
     return a;
 }
 
-// Runs one of the two row queries read-only; `tur` is bound when the query has a parameter.
+// The one value of a query that returns a single integer; nullopt when it fails.
+std::optional<qint64> tek_deger(Veritabani &vt, const char *sql) {
+    Ifade ifade(vt, sql);
+    if (!ifade.hazir() || ifade.adim() != Ifade::Adim::Satir)
+        return std::nullopt;
+    return ifade.tamsayi(0);
+}
+
+// Runs one of the two row queries; `tur` is bound when the query has a parameter.
 std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, const QString *tur,
                                          QString &hata) {
     hata.clear();
@@ -125,12 +134,13 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
         return std::nullopt;
 
     Veritabani vt;
-    if (!vt.ac(yol, Veritabani::Kip::SaltOkunur)) {
+    if (!vt.ac(yol, Veritabani::Kip::VarOlan)) {
         hata = sqlite_hatasi(vt, Okunamadi, yol);
         return std::nullopt;
     }
 
-    // Without this check a missing table would look like "no row saved yet".
+    // Without this check a missing table would look like "no row saved yet". An empty database
+    // is different: it is what a first save cut off before its table leaves, so nothing was saved.
     {
         Ifade tablo(vt, TabloVarMi);
         if (!tablo.hazir()) {
@@ -140,10 +150,15 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
         switch (tablo.adim()) {
         case Ifade::Adim::Satir:
             break;
-        case Ifade::Adim::Bitti:
-            hata =
-                hata_metni(QStringLiteral("Veritabanında ayarlar tablosu yok"), Okunamadi, yol, {});
+        case Ifade::Adim::Bitti: {
+            const std::optional<qint64> sayfalar = tek_deger(vt, SayfaSayisi);
+            if (!sayfalar)
+                hata = sqlite_hatasi(vt, Okunamadi, yol);
+            else if (*sayfalar > 0)
+                hata = hata_metni(QStringLiteral("Veritabanında ayarlar tablosu yok"), Okunamadi,
+                                  yol, {});
             return std::nullopt;
+        }
         case Ifade::Adim::Hata:
             hata = sqlite_hatasi(vt, Okunamadi, yol);
             return std::nullopt;

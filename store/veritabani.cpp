@@ -14,7 +14,7 @@ Veritabani::~Veritabani() {
 bool Veritabani::ac(const QString &yol, Kip kip) {
     kapat();
     const int bayraklar =
-        kip == Kip::SaltOkunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        kip == Kip::VarOlan ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int kod = sqlite3_open_v2(yol.toUtf8().constData(), &baglanti, bayraklar, nullptr);
     if (kod != SQLITE_OK) {
         // A failed open may still hand out a handle that carries the message and must be closed.

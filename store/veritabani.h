@@ -11,7 +11,9 @@ struct sqlite3_stmt;
 class Veritabani {
   public:
     enum class Kip {
-        SaltOkunur, // never creates, locks for writing or changes the file
+        // An existing file only, never created. Writable so that the first read can roll back a
+        // journal left by a write that was cut off; a read-only one would fail on it instead.
+        VarOlan,
         YazOlustur, // creates the file when absent
     };
 

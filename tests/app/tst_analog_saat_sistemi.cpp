@@ -5,6 +5,7 @@
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
 #include "goruntuleyici_kaydi.h"
+#include "ham_veritabani.h"
 #include "imza.h"
 #include "saat_turleri.h"
 
@@ -451,6 +452,41 @@ class TestAnalogSaatSistemi : public QObject {
         beklenen.meb_not = v.meb_not;
         beklenen.ogretmen = v.ogretmen;
         QCOMPARE(p->ayarlari_topla(), beklenen);
+    }
+
+    // A save cut off by a crash leaves its journal; restore and recall roll it back and find the
+    // last saved row as usual.
+    void kesilen_kaydin_gunlugu_yuklemeyi_engellemez_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::newRow("restore") << false;
+        QTest::newRow("recall by type") << true;
+    }
+
+    void kesilen_kaydin_gunlugu_yuklemeyi_engellemez() {
+        QFETCH(bool, tur_bazli);
+
+        const auto p = pencere_kur();
+        const CalismaAyarlari kayitli = ozel_ayarlar(saat::Yarim);
+        ayarlari_gir(*p, kayitli);
+        p->btn_db_save->click();
+        const QString db = QStringLiteral("saat_sistemi.db");
+        QVERIFY(kesilmis_yazma_birak(db, QStringLiteral("DELETE FROM ayarlar")));
+        QVERIFY(QFile::exists(db + QStringLiteral("-journal")));
+
+        ayarlari_gir(*p, beklenen_varsayilanlar());
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        CiktiYakalayici cikti;
+        if (tur_bazli) {
+            p->mutfak->btn_son_ayarlar->click();
+            QCOMPARE(cikti.metin(), QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n"));
+            QCOMPARE(p->mutfak->spin_saat_sayisi->value(), kayitli.saat_sayisi);
+        } else {
+            p->btn_db_load->click();
+            QCOMPARE(cikti.metin(), QStringLiteral("Ayarlar geri yüklendi.\n"));
+            QCOMPARE(p->ayarlari_topla(), kayitli);
+        }
+        QVERIFY(bildirimler.isEmpty());
+        QVERIFY(!QFile::exists(db + QStringLiteral("-journal")));
     }
 
     void dosya_yokken_geri_yukleme_sessizdir() {

@@ -1,4 +1,5 @@
 #include "ayar_deposu.h"
+#include "ham_veritabani.h"
 #include "saat_turleri.h"
 
 #include <QDir>
@@ -6,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <sqlite3.h>
 
 #include <climits>
 #include <memory>
@@ -47,54 +47,8 @@ bool boz(const QString &yol, qint64 konum, qint64 uzunluk) {
            f.write(QByteArray(uzunluk, char(0xA5))) == uzunluk;
 }
 
-// The test's own connection, so what is on disk is checked without the code under test.
-class Ham {
-  public:
-    explicit Ham(const QString &yol) {
-        sqlite3_open_v2(yol.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr);
-    }
-    ~Ham() { sqlite3_close(db); }
-    Q_DISABLE_COPY_MOVE(Ham)
-
-    bool calistir(const QString &sql) {
-        char *mesaj = nullptr;
-        const bool tamam =
-            sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK;
-        if (!tamam)
-            qWarning("%s", mesaj);
-        sqlite3_free(mesaj);
-        return tamam;
-    }
-
-    // Every row, each column as text joined by '|'; NULL shows as "NULL".
-    QStringList satirlar(const QString &sql) {
-        QStringList sonuc;
-        sqlite3_stmt *s = nullptr;
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-            qWarning("%s", sqlite3_errmsg(db));
-            return {QStringLiteral("HATA")};
-        }
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            QStringList sutunlar;
-            for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
-                sutunlar << (t ? QString::fromUtf8(t, sqlite3_column_bytes(s, i))
-                               : QStringLiteral("NULL"));
-            }
-            sonuc << sutunlar.join(QLatin1Char('|'));
-        }
-        sqlite3_finalize(s);
-        return sonuc;
-    }
-
-  private:
-    sqlite3 *db = nullptr;
-};
-
 enum class Bozukluk {
     CopDosya,
-    BosDosya,
     SemaSayfasiBozuk,
     TabloSayfasiBozuk,
     YarimKesilmis,
@@ -106,9 +60,18 @@ enum class Bozukluk {
     GunlukYerindeKlasorDosyaYok,
 };
 
+// What a save cut off by a crash can leave; each is restorable.
+enum class Kalinti {
+    KesilmisKayit,      // journal of a save cut before its pages reached the file
+    YarimSayfa,         // the same, with the table page half overwritten
+    IlkKayitBosDosya,   // the first save cut before its table: an empty file
+    IlkKayitYarimTablo, // the first save cut while writing its table
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Bozukluk)
+Q_DECLARE_METATYPE(Kalinti)
 
 class TstAyarDeposu : public QObject {
     Q_OBJECT
@@ -138,10 +101,13 @@ class TstAyarDeposu : public QObject {
     void lockHeldByOtherConnection_failsAfterWait();
     void lockReleasedWithinWait_saveSucceeds();
     void pathUnderRegularFile_saveFailsAndLoadsStaySilent();
+    void cutOffSave_loadsRollBackToLastCommittedRow_data();
+    void cutOffSave_loadsRollBackToLastCommittedRow();
     void successAfterFailure_clearsError();
 
   private:
     bool hazirla(Bozukluk bozukluk);
+    bool hazirla(Kalinti kalinti);
 
     std::unique_ptr<QTemporaryDir> klasor;
     QString yol;
@@ -166,8 +132,6 @@ bool TstAyarDeposu::hazirla(Bozukluk bozukluk) {
     case Bozukluk::CopDosya:
         return yaz(yol,
                    QByteArray("Bu dosya bir veritabanı değil, öğretmenin notları. ").repeated(200));
-    case Bozukluk::BosDosya:
-        return yaz(yol, {});
     case Bozukluk::SemaSayfasiBozuk:
         // Keeps the 100-byte file header, garbles the schema page behind it.
         return gecerli_dosya() && boz(yol, 100, 4096 - 100);
@@ -205,6 +169,25 @@ bool TstAyarDeposu::hazirla(Bozukluk bozukluk) {
         return QDir(klasor->path()).mkdir(DosyaAdi + QStringLiteral("-journal"));
     }
     return false;
+}
+
+bool TstAyarDeposu::hazirla(Kalinti kalinti) {
+    if (kalinti == Kalinti::IlkKayitBosDosya || kalinti == Kalinti::IlkKayitYarimTablo) {
+        if (!yaz(yol, {}))
+            return false;
+        if (kalinti == Kalinti::IlkKayitBosDosya)
+            return true;
+        return kesilmis_yazma_birak(yol, QStringLiteral("CREATE TABLE ayarlar (id INTEGER "
+                                                        "PRIMARY KEY, saat_turu TEXT)")) &&
+               yaz(yol, QByteArray(2 * 4096, char(0xA5)));
+    }
+    AyarDeposu d(yol);
+    if (!d.kaydet(ornek(saat::TamSaat)) ||
+        !kesilmis_yazma_birak(yol, QStringLiteral("DELETE FROM ayarlar; INSERT INTO ayarlar "
+                                                  "(saat_turu) VALUES ('Yarım')")))
+        return false;
+    // The journal holds the table page as it was before the save.
+    return kalinti == Kalinti::KesilmisKayit || boz(yol, 4096, 4096);
 }
 
 void TstAyarDeposu::firstSave_createsTableWithElevenColumnsInOrder() {
@@ -531,7 +514,6 @@ void TstAyarDeposu::failedLoad_saysWhatFailed_data() {
     const QString bozuk = QStringLiteral("bozuk ya da bir veritabanı değil");
     const QString tablo_yok = QStringLiteral("ayarlar tablosu yok");
     QTest::newRow("garbage file") << Bozukluk::CopDosya << bozuk;
-    QTest::newRow("empty file has no table") << Bozukluk::BosDosya << tablo_yok;
     QTest::newRow("schema page garbled") << Bozukluk::SemaSayfasiBozuk << bozuk;
     QTest::newRow("table page garbled") << Bozukluk::TabloSayfasiBozuk << bozuk;
     QTest::newRow("truncated file") << Bozukluk::YarimKesilmis << bozuk;
@@ -636,6 +618,68 @@ void TstAyarDeposu::pathUnderRegularFile_saveFailsAndLoadsStaySilent() {
     QVERIFY(depo.hata().isEmpty());
     QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::nullopt);
     QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow_data() {
+    QTest::addColumn<Kalinti>("kalinti");
+    QTest::addColumn<bool>("once_tur"); // recall by type before restore oldest
+    QTest::addColumn<bool>("kayit_var");
+
+    const struct {
+        const char *ad;
+        Kalinti kalinti;
+        bool kayit_var;
+    } satirlar[] = {
+        {"save cut before its commit", Kalinti::KesilmisKayit, true},
+        {"save cut while writing the table page", Kalinti::YarimSayfa, true},
+        {"first save cut before its table", Kalinti::IlkKayitBosDosya, false},
+        {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false},
+    };
+    for (const auto &s : satirlar) {
+        QTest::addRow("%s, restore first", s.ad) << s.kalinti << false << s.kayit_var;
+        QTest::addRow("%s, recall first", s.ad) << s.kalinti << true << s.kayit_var;
+    }
+}
+
+// The loads roll the journal back themselves, as SQLite does for a writer, and find what the last
+// commit left: the row, or nothing saved yet.
+void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
+    QFETCH(Kalinti, kalinti);
+    QFETCH(bool, once_tur);
+    QFETCH(bool, kayit_var);
+
+    QVERIFY(hazirla(kalinti));
+    const QString gunluk = yol + QStringLiteral("-journal");
+    const bool gunluk_vardi = QFileInfo::exists(gunluk);
+    QCOMPARE(gunluk_vardi, kalinti != Kalinti::IlkKayitBosDosya);
+    if (gunluk_vardi)
+        QCOMPARE(Ham(yol, true).sonuc_kodu(QStringLiteral("SELECT * FROM sqlite_master")),
+                 SQLITE_READONLY);
+
+    const auto beklenen = kayit_var ? std::optional(ornek(saat::TamSaat)) : std::nullopt;
+    AyarDeposu depo(yol);
+    for (int i = 0; i < 2; ++i) {
+        if (once_tur == (i == 0))
+            QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), beklenen);
+        else
+            QCOMPARE(depo.en_eski_kayit(), beklenen);
+        QVERIFY2(depo.hata().isEmpty(), qPrintable(depo.hata()));
+    }
+    QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::nullopt);
+    QVERIFY2(depo.hata().isEmpty(), qPrintable(depo.hata()));
+
+    QVERIFY(!QFileInfo::exists(gunluk));
+    QCOMPARE(QDir(klasor->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{DosyaAdi});
+    if (!kayit_var)
+        QCOMPARE(QFileInfo(yol).size(), 0);
+    Ham okuyucu(yol, true);
+    QCOMPARE(okuyucu.satirlar(QStringLiteral("PRAGMA integrity_check")),
+             QStringList{QStringLiteral("ok")});
+
+    // The next save carries on from there.
+    QVERIFY2(depo.kaydet(ornek(saat::Yarim)), qPrintable(depo.hata()));
+    QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(ornek(saat::Yarim)));
 }
 
 void TstAyarDeposu::successAfterFailure_clearsError() {

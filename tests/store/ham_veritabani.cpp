@@ -1,0 +1,71 @@
+#include "ham_veritabani.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+Ham::Ham(const QString &yol, bool salt_okunur) {
+    sqlite3_open_v2(yol.toUtf8().constData(), &db,
+                    salt_okunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                    nullptr);
+}
+
+Ham::~Ham() {
+    sqlite3_close(db);
+}
+
+bool Ham::calistir(const QString &sql) {
+    char *mesaj = nullptr;
+    const bool tamam =
+        sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mesaj) == SQLITE_OK;
+    if (!tamam)
+        qWarning("%s", mesaj);
+    sqlite3_free(mesaj);
+    return tamam;
+}
+
+int Ham::sonuc_kodu(const QString &sql) {
+    return sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) & 0xff;
+}
+
+QStringList Ham::satirlar(const QString &sql) {
+    QStringList sonuc;
+    sqlite3_stmt *s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
+        qWarning("%s", sqlite3_errmsg(db));
+        return {QStringLiteral("HATA")};
+    }
+    int kod;
+    while ((kod = sqlite3_step(s)) == SQLITE_ROW) {
+        QStringList sutunlar;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+            const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(s, i));
+            sutunlar << (t ? QString::fromUtf8(t, sqlite3_column_bytes(s, i))
+                           : QStringLiteral("NULL"));
+        }
+        sonuc << sutunlar.join(QLatin1Char('|'));
+    }
+    if (kod != SQLITE_DONE) {
+        qWarning("%s", sqlite3_errmsg(db));
+        sonuc << QStringLiteral("HATA");
+    }
+    sqlite3_finalize(s);
+    return sonuc;
+}
+
+bool kesilmis_yazma_birak(const QString &yol, const QString &sql) {
+    // The write runs on a copy and is rolled back there; only its journal is carried over.
+    QTemporaryDir kopya_klasoru;
+    const QString kopya = kopya_klasoru.filePath(QStringLiteral("kopya.db"));
+    if (!kopya_klasoru.isValid() || !QFile::copy(yol, kopya))
+        return false;
+    Ham h(kopya);
+    // With syncs on, SQLite marks the journal valid only when it syncs it at the commit, just
+    // before the pages are written; without them it is marked at once.
+    if (!h.calistir(QStringLiteral("PRAGMA synchronous = OFF")) ||
+        !h.calistir(QStringLiteral("BEGIN IMMEDIATE")) || !h.calistir(sql))
+        return false;
+    const QString gunluk = yol + QStringLiteral("-journal");
+    const bool tamam = QFile::copy(kopya + QStringLiteral("-journal"), gunluk);
+    h.calistir(QStringLiteral("ROLLBACK"));
+    return tamam;
+}

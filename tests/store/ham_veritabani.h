@@ -1,0 +1,32 @@
+#pragma once
+// Test support: a connection of the test's own, so what is on disk is checked without the code
+// under test.
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <sqlite3.h>
+
+class Ham {
+  public:
+    // Read-write, creating the file, unless `salt_okunur`: a read-only reader fails on a journal
+    // that still needs rolling back, so it also tells whether one is left.
+    explicit Ham(const QString &yol, bool salt_okunur = false);
+    ~Ham();
+    Q_DISABLE_COPY_MOVE(Ham)
+
+    bool calistir(const QString &sql);
+    // The same without a warning: SQLite's primary result code.
+    int sonuc_kodu(const QString &sql);
+
+    // Every row, each column as text joined by '|'; NULL shows as "NULL", a failure as "HATA".
+    QStringList satirlar(const QString &sql);
+
+  private:
+    sqlite3 *db = nullptr;
+};
+
+// Leaves beside the database at `yol` the journal of a write of `sql` cut off just as its commit
+// began writing pages: the file itself is as before, and the next reader must roll back.
+bool kesilmis_yazma_birak(const QString &yol, const QString &sql);
