@@ -8,6 +8,7 @@
 #include "sayfa_cercevesi.h"
 #include "sinif_listesi.h"
 #include "unicode_haritasi.h"
+#include "yarim_kalan_dosyalar.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -182,6 +183,7 @@ KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                          .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
         return sonuc;
     }
+    yarim_kalanlari_sil(klasor);
 
     const YaziTipiCifti yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, sonuc.uyarilar);
     sonuc.duz_yazi_tipi = yazi.duz;

@@ -17,6 +17,8 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
+enum class Girdi { Dosya, Klasor, Baglanti };
+
 const QString CiktiKlasoru = QStringLiteral("Desktop/Çıktılar");
 const QString DosyaAdi = QStringLiteral("Analog_Saat_094512.pdf");
 
@@ -29,6 +31,8 @@ QStringList pdf_dosyalari(const QString &kok) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Girdi)
 
 class TstCalismaKagidi : public QObject {
     Q_OBJECT
@@ -49,6 +53,8 @@ class TstCalismaKagidi : public QObject {
     void varOlanDosya_isReplacedByCompleteOne();
     void yazilamayanYol_data();
     void yazilamayanYol();
+    void yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data();
+    void yarimKalanlar_onlyOwnTemporaryFilesAreRemoved();
 
   private:
     QString yeni_ev() { return evler.yeni_ev(); }
@@ -338,6 +344,85 @@ void TstCalismaKagidi::yazilamayanYol() {
     // Nothing was written, and what stood in the way is untouched.
     QVERIFY(pdf_dosyalari(ev) == (klasor ? QStringList{} : QStringList{engel_yolu}));
     QCOMPARE(QFileInfo(engel_yolu).isDir(), klasor);
+}
+
+void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data() {
+    QTest::addColumn<QString>("ad");
+    QTest::addColumn<Girdi>("girdi");
+    QTest::addColumn<bool>("silinir");
+
+    QTest::newRow("temporary file of an earlier worksheet")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Dosya << true;
+    QTest::newRow("temporary file of an answer key")
+        << QStringLiteral("Analog_Saat_101500_Cevap_Anahtari.pdf.qWeRtY") << Girdi::Dosya << true;
+    QTest::newRow("temporary file of the name being written")
+        << QStringLiteral("Analog_Saat_094512.pdf.zzzZZZ") << Girdi::Dosya << true;
+    QTest::newRow("complete earlier worksheet")
+        << QStringLiteral("Analog_Saat_101500.pdf") << Girdi::Dosya << false;
+    QTest::newRow("five letters after the name")
+        << QStringLiteral("Analog_Saat_101500.pdf.yedek") << Girdi::Dosya << false;
+    QTest::newRow("seven letters after the name")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEfG") << Girdi::Dosya << false;
+    QTest::newRow("a digit among the six")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbC1Ef") << Girdi::Dosya << false;
+    QTest::newRow("time of four digits")
+        << QStringLiteral("Analog_Saat_1015.pdf.AbCdEf") << Girdi::Dosya << false;
+    QTest::newRow("other name, same ending")
+        << QStringLiteral("Analog_Saat_101500_kopya.pdf.AbCdEf") << Girdi::Dosya << false;
+    QTest::newRow("other case") << QStringLiteral("analog_saat_101500.pdf.AbCdEf") << Girdi::Dosya
+                                << false;
+    QTest::newRow("the teacher's own file")
+        << QStringLiteral("ders_plani.odt") << Girdi::Dosya << false;
+    QTest::newRow("folder named like a temporary file")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Klasor << false;
+    QTest::newRow("link named like a temporary file")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Baglanti << false;
+}
+
+// The next write clears what an earlier one cut off left, and only that.
+void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved() {
+    QFETCH(QString, ad);
+    QFETCH(Girdi, girdi);
+    QFETCH(bool, silinir);
+
+    const QString ev = yeni_ev();
+    const QDir cikti(QDir(ev).filePath(CiktiKlasoru));
+    QVERIFY(cikti.mkpath(QStringLiteral(".")));
+    const QString yol = cikti.filePath(ad);
+    const QByteArray icerik("%PDF-1.4 yarım kalmış");
+    const QString hedef = QDir(ev).filePath(QStringLiteral("hedef.txt"));
+    switch (girdi) {
+    case Girdi::Dosya: {
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        QCOMPARE(dosya.write(icerik), icerik.size());
+        break;
+    }
+    case Girdi::Klasor:
+        QVERIFY(cikti.mkdir(ad));
+        break;
+    case Girdi::Baglanti: {
+        QFile dosya(hedef);
+        QVERIFY(dosya.open(QIODevice::WriteOnly));
+        QCOMPARE(dosya.write(icerik), icerik.size());
+        QVERIFY(QFile::link(hedef, yol));
+        break;
+    }
+    }
+
+    const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    QCOMPARE(QFileInfo::exists(yol) || QFileInfo(yol).isSymLink(), !silinir);
+    if (girdi == Girdi::Dosya && !silinir) {
+        QFile dosya(yol);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), icerik);
+    }
+    if (girdi == Girdi::Baglanti) {
+        QFile dosya(hedef);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QCOMPARE(dosya.readAll(), icerik);
+    }
 }
 
 QTEST_MAIN(TstCalismaKagidi)
