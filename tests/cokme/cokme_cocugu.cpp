@@ -1,0 +1,63 @@
+// The child of the crash tests: repeats the real save or the real worksheet write until it is
+// killed, and reports each one finished on standard output.
+//   cokme_cocugu ayar <database> <first save number>
+//   cokme_cocugu kagit <home> <first write number>
+
+#include "ayar_deposu.h"
+#include "calisma_kagidi.h"
+#include "oldurme.h"
+
+#include <QGuiApplication>
+#include <QRandomGenerator>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// Unbuffered, so that every line written is in the pipe before the next step starts.
+void bildir(const QByteArray &satir) {
+    const QByteArray s = satir + '\n';
+    if (::write(STDOUT_FILENO, s.constData(), size_t(s.size())) != s.size())
+        std::_Exit(3);
+}
+
+int ayar(const QString &yol, int sira) {
+    bildir("hazir");
+    for (;; ++sira) {
+        AyarDeposu depo(yol);
+        if (!depo.kaydet(oldurme::kayit(sira))) {
+            std::fprintf(stderr, "%s\n", qPrintable(depo.hata()));
+            return 1;
+        }
+        bildir(QByteArray::number(sira));
+    }
+}
+
+int kagit(const QString &ev, int sira) {
+    const CalismaAyarlari ayarlar = oldurme::kagit_ayarlari();
+    bildir("hazir");
+    for (;; ++sira) {
+        QRandomGenerator rastgele(sira);
+        const KagitSonucu sonuc =
+            calisma_kagidi_yaz(ayarlar, ev, oldurme::kagit_ani(sira), rastgele);
+        if (!sonuc.basarili()) {
+            std::fprintf(stderr, "%s\n", qPrintable(sonuc.hata));
+            return 1;
+        }
+        bildir(QByteArray::number(sira));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QGuiApplication uygulama(argc, argv);
+    const QStringList arg = uygulama.arguments();
+    if (arg.size() == 4 && arg[1] == QStringLiteral("ayar"))
+        return ayar(arg[2], arg[3].toInt());
+    if (arg.size() == 4 && arg[1] == QStringLiteral("kagit"))
+        return kagit(arg[2], arg[3].toInt());
+    std::fprintf(stderr, "kullanım: cokme_cocugu ayar|kagit <yol> <sıra>\n");
+    return 2;
+}

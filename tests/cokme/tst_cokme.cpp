@@ -1,0 +1,355 @@
+// Crash tests: the real save and the real worksheet write run in a child process that is killed
+// with SIGKILL at a random moment, again and again; after each kill the database and the output
+// folder must be as the last finished step left them. MORVANE_OLDURME sets the number of kills
+// (default 20), MORVANE_TOHUM replays the seed a run printed.
+
+#include "ayar_deposu.h"
+#include "calisma_kagidi.h"
+#include "ham_veritabani.h"
+#include "oldurme.h"
+#include "saat_turleri.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <poppler-qt6.h>
+
+#include <map>
+#include <optional>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString Cocuk = QStringLiteral(COKME_COCUGU);
+
+int oldurme_sayisi() {
+    bool sayi = false;
+    const int n = qEnvironmentVariableIntValue("MORVANE_OLDURME", &sayi);
+    return sayi && n > 0 ? n : 20;
+}
+
+// One seed for the whole run, so that one variable replays every test of it.
+quint32 tohum() {
+    static const quint32 t = [] {
+        bool sayi = false;
+        const quint32 verilen = qEnvironmentVariable("MORVANE_TOHUM").toUInt(&sayi);
+        return sayi ? verilen : QRandomGenerator::system()->generate();
+    }();
+    return t;
+}
+
+// The table as the saves so far must have left it: the row of each clock type with its id.
+struct Model {
+    struct Satir {
+        int id;
+        int kayit; // the save number that wrote the row
+    };
+    std::map<QString, Satir> satirlar;
+
+    void kaydet(int kayit) {
+        const QString tur = oldurme::kayit(kayit).saat_turu;
+        satirlar.erase(tur);
+        int en_buyuk = 0;
+        for (const auto &[_, s] : satirlar)
+            en_buyuk = qMax(en_buyuk, s.id);
+        satirlar[tur] = {en_buyuk + 1, kayit};
+    }
+
+    // id|saat_turu|soru_koku by id, as Ham lists them.
+    QStringList liste() const {
+        std::map<int, QString> sirali;
+        for (const auto &[tur, s] : satirlar)
+            sirali[s.id] =
+                QStringLiteral("%1|%2|%3").arg(s.id).arg(tur, oldurme::kayit(s.kayit).soru_koku);
+        QStringList sonuc;
+        for (const auto &[_, satir] : sirali)
+            sonuc << satir;
+        return sonuc;
+    }
+
+    std::optional<CalismaAyarlari> en_eski() const {
+        const Satir *eski = nullptr;
+        for (const auto &[_, s] : satirlar)
+            if (!eski || s.id < eski->id)
+                eski = &s;
+        return eski ? std::optional(oldurme::kayit(eski->kayit)) : std::nullopt;
+    }
+
+    std::optional<CalismaAyarlari> turun(const QString &tur) const {
+        const auto bulunan = satirlar.find(tur);
+        return bulunan == satirlar.end() ? std::nullopt
+                                         : std::optional(oldurme::kayit(bulunan->second.kayit));
+    }
+};
+
+// What the real loads bring back, read before anything else opens the file.
+struct Yuklenen {
+    std::optional<CalismaAyarlari> en_eski;
+    std::map<QString, std::optional<CalismaAyarlari>> turler;
+    QString hata;
+};
+
+Yuklenen yukle(const QString &yol) {
+    Yuklenen y;
+    AyarDeposu depo(yol);
+    y.en_eski = depo.en_eski_kayit();
+    y.hata = depo.hata();
+    for (const QString &tur : saat::turler()) {
+        y.turler[tur] = depo.turun_son_kaydi(tur);
+        if (y.hata.isEmpty())
+            y.hata = depo.hata();
+    }
+    return y;
+}
+
+// How many of the model's rows the loads brought back as saved.
+int geri_gelen(const Yuklenen &y, const Model &m) {
+    int sayi = 0;
+    for (const QString &tur : saat::turler())
+        if (m.turun(tur) && y.turler.at(tur) == m.turun(tur))
+            ++sayi;
+    return sayi;
+}
+
+bool ayni(const Yuklenen &y, const Model &m) {
+    if (y.en_eski != m.en_eski())
+        return false;
+    for (const QString &tur : saat::turler())
+        if (y.turler.at(tur) != m.turun(tur))
+            return false;
+    return true;
+}
+
+bool tam_pdf(const QString &yol, int sayfa) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray ham = f.readAll();
+    const auto belge = Poppler::Document::loadFromData(ham);
+    return ham.trimmed().endsWith("%%EOF") && belge && !belge->isLocked() &&
+           belge->numPages() == sayfa;
+}
+
+} // namespace
+
+class TstCokme : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void kesilenKayit_leavesLastCommittedRowRestorable();
+    void kesilenKagit_leavesOnlyCompletePdfs_data();
+    void kesilenKagit_leavesOnlyCompletePdfs();
+};
+
+void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
+    const quint32 t = tohum();
+    const int n = oldurme_sayisi();
+    qInfo("database: seed %u (MORVANE_TOHUM=%u replays it), %d kills", t, t, n);
+    QRandomGenerator rastgele(t);
+
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QString yol = klasor.filePath(QStringLiteral("saat_sistemi.db"));
+    const QString gunluk = yol + QStringLiteral("-journal");
+
+    Model model;
+    int sira = 0; // the next save number, unique over the whole run
+    int saglam = 0, satir = 0, geri = 0, kalan_gunluk = 0, sicak_gunluk = 0, ilk_kayit = 0;
+    QStringList hatalar;
+    for (int tur = 0; tur < n; ++tur) {
+        // Now and then start from no file, so that first saves are cut as well.
+        if (tur == 0 || rastgele.bounded(5) == 0) {
+            QFile::remove(yol);
+            QFile::remove(gunluk);
+            model = {};
+        }
+        const bool ilk = model.satirlar.empty();
+        const auto sure = std::chrono::microseconds(rastgele.bounded(30000));
+        const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
+            Cocuk, {QStringLiteral("ayar"), yol, QString::number(sira)}, sure);
+        QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
+
+        for (const QString &biten : s.satirlar) {
+            QCOMPARE(biten.toInt(), sira);
+            model.kaydet(sira++);
+        }
+        Model sonraki = model; // in case the save in flight got as far as its commit
+        sonraki.kaydet(sira);
+        ilk_kayit += ilk && s.satirlar.isEmpty();
+
+        const QString ne = QStringLiteral("kill %1 after %2 µs, %3 saves finished")
+                               .arg(tur + 1)
+                               .arg(sure.count())
+                               .arg(s.satirlar.size());
+        if (!QFileInfo::exists(yol)) {
+            // Killed before the first save opened the file: nothing to restore.
+            const bool bos = ilk && s.satirlar.isEmpty() && yukle(yol).hata.isEmpty();
+            saglam += bos;
+            if (!bos)
+                hatalar << ne + QStringLiteral(": the file is gone");
+            continue;
+        }
+        const bool gunluk_var = QFileInfo::exists(gunluk);
+        kalan_gunluk += gunluk_var;
+        // A read-only reader cannot roll a journal back, so it fails on one the load must handle.
+        sicak_gunluk += gunluk_var && Ham(yol, true).sonuc_kodu(QStringLiteral(
+                                          "SELECT count(*) FROM sqlite_master")) != SQLITE_OK;
+
+        const Yuklenen y = yukle(yol);
+        Ham okuyucu(yol, true);
+        const QStringList butunluk = okuyucu.satirlar(QStringLiteral("PRAGMA integrity_check"));
+        const QStringList disk =
+            okuyucu.sonuc_kodu(QStringLiteral("SELECT 1 FROM ayarlar")) == SQLITE_OK
+                ? okuyucu.satirlar(QStringLiteral("SELECT id, saat_turu, soru_koku FROM ayarlar "
+                                                  "ORDER BY id"))
+                : QStringList();
+        const bool tamamlandi = disk == sonraki.liste() && disk != model.liste();
+        if (tamamlandi) {
+            model = sonraki;
+            ++sira;
+        }
+
+        QString sorun;
+        if (!y.hata.isEmpty())
+            sorun = QStringLiteral("a load failed: ") + y.hata;
+        else if (butunluk != QStringList{QStringLiteral("ok")})
+            sorun = QStringLiteral("integrity check: ") + butunluk.join(QLatin1Char(' '));
+        else if (disk != model.liste())
+            sorun = QStringLiteral("rows on disk ") + disk.join(QLatin1Char(',')) +
+                    QStringLiteral(", expected ") + model.liste().join(QLatin1Char(','));
+        else if (!ayni(y, model))
+            sorun = QStringLiteral("the loads did not bring back the rows on disk");
+        else if (QFileInfo::exists(gunluk) &&
+                 okuyucu.sonuc_kodu(QStringLiteral("SELECT count(*) FROM sqlite_master")) !=
+                     SQLITE_OK)
+            sorun = QStringLiteral("the loads left the journal to be rolled back");
+        satir += int(model.satirlar.size());
+        geri += geri_gelen(y, model);
+        if (sorun.isEmpty()) {
+            ++saglam;
+        } else {
+            hatalar << ne + QStringLiteral(": ") + sorun;
+            // Carry on from a clean start, so one failure does not hide the rest.
+            QFile::remove(yol);
+            QFile::remove(gunluk);
+            model = {};
+        }
+    }
+
+    qInfo("database: seed %u, kills %d, intact databases %d, rows restored %d of %d; "
+          "journals left %d (%d needed rolling back by the load), first saves cut %d",
+          t, n, saglam, geri, satir, kalan_gunluk, sicak_gunluk, ilk_kayit);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    QCOMPARE(saglam, n);
+    QCOMPARE(geri, satir);
+}
+
+void TstCokme::kesilenKagit_leavesOnlyCompletePdfs_data() {
+    QTest::addColumn<bool>("adli_gecici");
+    QTest::newRow("unnamed temporary file") << false;
+    QTest::newRow("named temporary file, as without O_TMPFILE") << true;
+}
+
+void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
+    QFETCH(bool, adli_gecici);
+    const quint32 t = tohum();
+    const int n = oldurme_sayisi();
+    const QByteArray ad = QTest::currentDataTag();
+    qInfo("worksheet (%s): seed %u (MORVANE_TOHUM=%u replays it), %d kills", ad.constData(), t, t,
+          n);
+    QRandomGenerator rastgele(t);
+
+    QTemporaryDir ev;
+    QVERIFY(ev.isValid());
+    const QDir cikti(ev.filePath(QStringLiteral("Desktop/Çıktılar")));
+    QVERIFY(cikti.mkpath(QStringLiteral(".")));
+    // The teacher's own files beside the worksheets, one of them named much like them.
+    const std::map<QString, QByteArray> ogretmenin{
+        {QStringLiteral("ders_plani.odt"), "plan"},
+        {QStringLiteral("Analog_Saat_094512.pdf.yedek"), "yedek"}};
+    for (const auto &[dosya, icerik] : ogretmenin) {
+        QFile f(cikti.filePath(dosya));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(icerik), icerik.size());
+    }
+
+    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+    if (adli_gecici)
+        ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ADSIZ_GECICI_YOK));
+
+    static const QRegularExpression gecici(
+        QStringLiteral("^Analog_Saat_[0-9]{6}(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
+    const auto pdfler_tam = [&cikti](QString &sorun) {
+        for (const QString &dosya : cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+            if (!tam_pdf(cikti.filePath(dosya), 7)) {
+                sorun = dosya + QStringLiteral(" is not a complete worksheet");
+                return false;
+            }
+        }
+        return true;
+    };
+
+    int sira = 0;
+    int saglam = 0, kalan_gecici = 0, pdf = 0;
+    QStringList hatalar;
+    for (int tur = 0; tur < n; ++tur) {
+        const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
+        const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
+            Cocuk, {QStringLiteral("kagit"), ev.path(), QString::number(sira)}, sure, ortam);
+        QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
+        sira += int(s.satirlar.size()) + 1;
+
+        const QString ne = QStringLiteral("kill %1 after %2 µs, %3 writes finished")
+                               .arg(tur + 1)
+                               .arg(sure.count())
+                               .arg(s.satirlar.size());
+        const QStringList kalanlar = cikti.entryList(QDir::Files).filter(gecici);
+        kalan_gecici += int(kalanlar.size());
+
+        // Before the next write: every PDF there is complete, earlier ones of the name in flight
+        // included.
+        QString sorun;
+        if (pdfler_tam(sorun)) {
+            QRandomGenerator r(sira);
+            const KagitSonucu yeni = calisma_kagidi_yaz(oldurme::kagit_ayarlari(), ev.path(),
+                                                        oldurme::kagit_ani(sira), r);
+            if (!yeni.basarili())
+                sorun = QStringLiteral("the next write failed: ") + yeni.hata;
+        }
+        // After it: complete PDFs and the teacher's files, nothing else.
+        if (sorun.isEmpty() && pdfler_tam(sorun)) {
+            for (const QString &dosya : cikti.entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot)) {
+                if (dosya.endsWith(QStringLiteral(".pdf")))
+                    continue;
+                QFile f(cikti.filePath(dosya));
+                if (!ogretmenin.count(dosya) || !f.open(QIODevice::ReadOnly) ||
+                    f.readAll() != ogretmenin.at(dosya))
+                    sorun = QStringLiteral("left or changed: ") + dosya;
+            }
+        }
+        if (sorun.isEmpty()) {
+            ++saglam;
+            pdf += int(cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+        } else {
+            hatalar << ne + QStringLiteral(": ") + sorun;
+        }
+        ++sira;
+    }
+
+    qInfo("worksheet (%s): seed %u, kills %d, clean folders after the next write %d, "
+          "temporary files left by the kills %d, all removed; complete PDFs checked %d",
+          ad.constData(), t, n, saglam, kalan_gecici, pdf);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    QCOMPARE(saglam, n);
+    // A named temporary file lives through most of a write, so kills must have left some; none
+    // would mean the test never cut a write.
+    if (adli_gecici)
+        QVERIFY(kalan_gecici > 0);
+}
+
+QTEST_MAIN(TstCokme)
+#include "tst_cokme.moc"
