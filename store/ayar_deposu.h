@@ -16,6 +16,9 @@ class AyarDeposu {
     // the table when absent. On failure nothing stored changes and hata() says why.
     bool kaydet(const CalismaAyarlari &ayarlar);
 
+    // The loads never create the file. They roll back what a save cut off by a crash left, so they
+    // see the last commit; an empty database, such as a first save cut off leaves, has no row.
+
     // The row with the smallest id. nullopt with an empty hata() when there is no row.
     std::optional<CalismaAyarlari> en_eski_kayit();
 

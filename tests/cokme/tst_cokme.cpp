@@ -157,7 +157,8 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
 
     Model model;
     int sira = 0; // the next save number, unique over the whole run
-    int saglam = 0, satir = 0, geri = 0, kalan_gunluk = 0, sicak_gunluk = 0, ilk_kayit = 0;
+    int saglam = 0, satir = 0, geri = 0, kalan_gunluk = 0, sicak_gunluk = 0, ilk_kayit = 0,
+        onaylanmis = 0;
     QStringList hatalar;
     for (int tur = 0; tur < n; ++tur) {
         // Now and then start from no file, so that first saves are cut as well.
@@ -167,7 +168,8 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
             model = {};
         }
         const bool ilk = model.satirlar.empty();
-        const auto sure = std::chrono::microseconds(rastgele.bounded(30000));
+        // A save with its syncs takes some 20 ms on a disk, so a kill lands within the first few.
+        const auto sure = std::chrono::microseconds(rastgele.bounded(100000));
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
             Cocuk, {QStringLiteral("ayar"), yol, QString::number(sira)}, sure);
         QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
@@ -208,6 +210,7 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
                 : QStringList();
         const bool tamamlandi = disk == sonraki.liste() && disk != model.liste();
         if (tamamlandi) {
+            ++onaylanmis;
             model = sonraki;
             ++sira;
         }
@@ -240,8 +243,9 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
     }
 
     qInfo("database: seed %u, kills %d, intact databases %d, rows restored %d of %d; "
-          "journals left %d (%d needed rolling back by the load), first saves cut %d",
-          t, n, saglam, geri, satir, kalan_gunluk, sicak_gunluk, ilk_kayit);
+          "journals left %d (%d needed rolling back by the load), first saves cut %d, "
+          "saves killed after their commit %d",
+          t, n, saglam, geri, satir, kalan_gunluk, sicak_gunluk, ilk_kayit, onaylanmis);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(saglam, n);
     QCOMPARE(geri, satir);
@@ -296,6 +300,7 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     int saglam = 0, kalan_gecici = 0, pdf = 0;
     QStringList hatalar;
     for (int tur = 0; tur < n; ++tur) {
+        // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
         const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
             Cocuk, {QStringLiteral("kagit"), ev.path(), QString::number(sira)}, sure, ortam);
