@@ -1,5 +1,5 @@
-// The child of the crash tests: repeats the real save or the real worksheet write until it is
-// killed, and reports each one finished on standard output.
+// The child of the crash tests: repeats the real save or the real write of a worksheet and its
+// answer key until it is killed, and reports each one finished on standard output.
 //   cokme_cocugu ayar <database> <first save number>
 //   cokme_cocugu kagit <home> <first write number>
 
@@ -39,11 +39,13 @@ int kagit(const QString &ev, int sira) {
     bildir("hazir");
     for (;; ++sira) {
         QRandomGenerator rastgele(sira);
-        const KagitSonucu sonuc =
-            calisma_kagidi_yaz(ayarlar, ev, oldurme::kagit_ani(sira), rastgele);
-        if (!sonuc.basarili()) {
-            std::fprintf(stderr, "%s\n", qPrintable(sonuc.hata));
-            return 1;
+        const KagitVeAnahtar sonuc =
+            cevap_anahtarli_yaz(ayarlar, ev, oldurme::kagit_ani(sira), rastgele);
+        for (const KagitSonucu &dosya : {sonuc.kagit, sonuc.anahtar}) {
+            if (!dosya.basarili()) {
+                std::fprintf(stderr, "%s\n", qPrintable(dosya.hata));
+                return 1;
+            }
         }
         bildir(QByteArray::number(sira));
     }

@@ -1,7 +1,7 @@
-// Crash tests: the real save and the real worksheet write run in a child process that is killed
-// with SIGKILL at a random moment, again and again; after each kill the database and the output
-// folder must be as the last finished step left them. MORVANE_OLDURME sets the number of kills
-// (default 20), MORVANE_TOHUM replays the seed a run printed.
+// Crash tests: the real save and the real write of a worksheet with its key run in a child process
+// that is killed with SIGKILL at a random moment, again and again; after each kill the database and
+// the output folder must be as the last finished step left them. MORVANE_OLDURME sets the number of
+// kills (default 20), MORVANE_TOHUM replays the seed a run printed.
 
 #include "ayar_deposu.h"
 #include "calisma_kagidi.h"
@@ -286,10 +286,12 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
 
     static const QRegularExpression gecici(
         QStringLiteral("^Analog_Saat_[0-9]{6}(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
+    // 50 clocks: six clock pages, and the class list on the sheet only.
     const auto pdfler_tam = [&cikti](QString &sorun) {
         for (const QString &dosya : cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (!tam_pdf(cikti.filePath(dosya), 7)) {
-                sorun = dosya + QStringLiteral(" is not a complete worksheet");
+            const bool anahtar = dosya.endsWith(QStringLiteral("_Cevap_Anahtari.pdf"));
+            if (!tam_pdf(cikti.filePath(dosya), anahtar ? 6 : 7)) {
+                sorun = dosya + QStringLiteral(" is not complete");
                 return false;
             }
         }
@@ -297,7 +299,7 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     };
 
     int sira = 0;
-    int saglam = 0, kalan_gecici = 0, pdf = 0;
+    int saglam = 0, kalan_gecici = 0, kalan_anahtar = 0, pdf = 0;
     QStringList hatalar;
     for (int tur = 0; tur < n; ++tur) {
         // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
@@ -313,16 +315,18 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
                                .arg(s.satirlar.size());
         const QStringList kalanlar = cikti.entryList(QDir::Files).filter(gecici);
         kalan_gecici += int(kalanlar.size());
+        kalan_anahtar += int(kalanlar.filter(QStringLiteral("_Cevap_Anahtari")).size());
 
         // Before the next write: every PDF there is complete, earlier ones of the name in flight
         // included.
         QString sorun;
         if (pdfler_tam(sorun)) {
             QRandomGenerator r(sira);
-            const KagitSonucu yeni = calisma_kagidi_yaz(oldurme::kagit_ayarlari(), ev.path(),
-                                                        oldurme::kagit_ani(sira), r);
-            if (!yeni.basarili())
-                sorun = QStringLiteral("the next write failed: ") + yeni.hata;
+            const KagitVeAnahtar yeni = cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(),
+                                                            oldurme::kagit_ani(sira), r);
+            if (!yeni.kagit.basarili() || !yeni.anahtar.basarili())
+                sorun =
+                    QStringLiteral("the next write failed: ") + yeni.kagit.hata + yeni.anahtar.hata;
         }
         // After it: complete PDFs and the teacher's files, nothing else.
         if (sorun.isEmpty() && pdfler_tam(sorun)) {
@@ -346,8 +350,9 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     }
 
     qInfo("worksheet (%s): seed %u, kills %d, clean folders after the next write %d, "
-          "temporary files left by the kills %d, all removed; complete PDFs checked %d",
-          ad.constData(), t, n, saglam, kalan_gecici, pdf);
+          "temporary files left by the kills %d (%d of keys), all removed; complete sheets and "
+          "keys checked %d",
+          ad.constData(), t, n, saglam, kalan_gecici, kalan_anahtar, pdf);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(saglam, n);
     // A named temporary file lives through most of a write, so kills must have left some; none
