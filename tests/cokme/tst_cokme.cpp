@@ -188,7 +188,8 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
                                .arg(s.satirlar.size());
         if (!QFileInfo::exists(yol)) {
             // Killed before the first save opened the file: nothing to restore.
-            const bool bos = ilk && s.satirlar.isEmpty() && yukle(yol).hata.isEmpty();
+            const bool bos =
+                ilk && s.satirlar.isEmpty() && yukle(yol).hata.isEmpty() && !QFileInfo::exists(yol);
             saglam += bos;
             if (!bos)
                 hatalar << ne + QStringLiteral(": the file is gone");
