@@ -1,6 +1,7 @@
 #include "calisma_kagidi.h"
 
 #include "birimler.h"
+#include "cikti_adlari.h"
 #include "degerlendirme_tablosu.h"
 #include "kagit_plani.h"
 #include "pdf_tuval.h"
@@ -166,8 +167,7 @@ QString cikti_klasoru(const QString &ev_dizini) {
 }
 
 QString dosya_adi(const QDateTime &simdi, const QString &ek) {
-    return QStringLiteral("Analog_Saat_") + simdi.toString(QStringLiteral("hhmmss")) + ek +
-           QStringLiteral(".pdf");
+    return cikti_adi::Onek + simdi.toString(QStringLiteral("hhmmss")) + ek + cikti_adi::Uzanti;
 }
 
 // Creates the output folder, registers the fonts, plans the clocks and writes the sheet, and
@@ -199,8 +199,7 @@ KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                  Belge::Anahtar);
     pdf_kaydet(sonuc, pdf_ciz(u, Belge::Kagit));
     if (anahtar && sonuc.basarili()) {
-        anahtar->dosya_yolu =
-            QDir(klasor).filePath(dosya_adi(simdi, QStringLiteral("_Cevap_Anahtari")));
+        anahtar->dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, cikti_adi::AnahtarEki));
         anahtar->duz_yazi_tipi = yazi.duz;
         anahtar->kalin_yazi_tipi = yazi.kalin;
         pdf_kaydet(*anahtar, anahtar_pdf.get());

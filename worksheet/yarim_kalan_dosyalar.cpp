@@ -1,5 +1,7 @@
 #include "yarim_kalan_dosyalar.h"
 
+#include "cikti_adlari.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +10,10 @@
 void yarim_kalanlari_sil(const QString &klasor) {
     // QSaveFile appends a dot and six random ASCII letters to the name of the file it replaces.
     static const QRegularExpression gecici(
-        QStringLiteral("^Analog_Saat_[0-9]{6}(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
+        QLatin1Char('^') + QRegularExpression::escape(cikti_adi::Onek) +
+        QStringLiteral("[0-9]{6}(") + QRegularExpression::escape(cikti_adi::AnahtarEki) +
+        QStringLiteral(")?") + QRegularExpression::escape(cikti_adi::Uzanti) +
+        QStringLiteral("\\.[A-Za-z]{6}$"));
     const QFileInfoList dosyalar =
         QDir(klasor).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo &dosya : dosyalar) {
