@@ -19,9 +19,9 @@ CalismaAyarlari elli_saat() {
     return a;
 }
 
-// Times `yaz` writing the 50-clock sheet into a temporary home and returns its last result.
-template <typename Yazici> auto elli_saat_olc(benchmark::State &state, Yazici yaz) {
-    QTemporaryDir ev;
+// Times `yaz` writing the 50-clock sheet into the home `ev` and returns its last result.
+template <typename Yazici>
+auto elli_saat_olc(benchmark::State &state, const QTemporaryDir &ev, Yazici yaz) {
     const CalismaAyarlari ayarlar = elli_saat();
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));
     QRandomGenerator rastgele(1);
@@ -38,8 +38,9 @@ double kilobayt(const KagitSonucu &sonuc) {
 }
 
 void BM_CalismaKagidi_50Saat(benchmark::State &state) {
+    const QTemporaryDir ev;
     const KagitSonucu sonuc =
-        elli_saat_olc(state, [](auto &&...arguman) { return calisma_kagidi_yaz(arguman...); });
+        elli_saat_olc(state, ev, [](auto &&...arguman) { return calisma_kagidi_yaz(arguman...); });
     if (!sonuc.basarili()) {
         state.SkipWithError(sonuc.hata.toUtf8().constData());
         return;
@@ -48,8 +49,9 @@ void BM_CalismaKagidi_50Saat(benchmark::State &state) {
 }
 
 void BM_CevapAnahtarli_50Saat(benchmark::State &state) {
+    const QTemporaryDir ev;
     const KagitVeAnahtar sonuc =
-        elli_saat_olc(state, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
+        elli_saat_olc(state, ev, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
     if (!sonuc.kagit.basarili() || !sonuc.anahtar.basarili()) {
         state.SkipWithError((sonuc.kagit.hata + sonuc.anahtar.hata).toUtf8().constData());
         return;

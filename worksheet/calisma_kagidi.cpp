@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThreadPool>
 
 #include <future>
 
@@ -191,18 +192,24 @@ KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
     const Uretim u{ayarlar, yazi, simdi.toString(QStringLiteral("dd.MM.yyyy")),
                    saatleri_belirle(ayarlar, rastgele)};
 
-    // The key is drawn on a second core while the sheet is drawn here. Both files are put in
-    // place afterwards, the key only once the sheet stands.
-    std::future<QByteArray> anahtar_pdf;
+    // The key is drawn on a second core while the sheet is drawn here. Qt's pool keeps its
+    // thread, and with it that thread's loaded fonts, from one generation to the next.
+    std::promise<QByteArray> anahtar_sozu;
+    std::future<QByteArray> anahtar_pdf = anahtar_sozu.get_future();
     if (anahtar)
-        anahtar_pdf = std::async(std::launch::async | std::launch::deferred, pdf_ciz, std::cref(u),
-                                 Belge::Anahtar);
+        QThreadPool::globalInstance()->start(
+            [&u, &anahtar_sozu] { anahtar_sozu.set_value(pdf_ciz(u, Belge::Anahtar)); });
     pdf_kaydet(sonuc, pdf_ciz(u, Belge::Kagit));
-    if (anahtar && sonuc.basarili()) {
-        anahtar->dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, cikti_adi::AnahtarEki));
-        anahtar->duz_yazi_tipi = yazi.duz;
-        anahtar->kalin_yazi_tipi = yazi.kalin;
-        pdf_kaydet(*anahtar, anahtar_pdf.get());
+    if (anahtar) {
+        // Waited for even when the sheet failed: the drawing reads `u`.
+        const QByteArray anahtar_baytlari = anahtar_pdf.get();
+        // The key is put in place only once the sheet stands.
+        if (sonuc.basarili()) {
+            anahtar->dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, cikti_adi::AnahtarEki));
+            anahtar->duz_yazi_tipi = yazi.duz;
+            anahtar->kalin_yazi_tipi = yazi.kalin;
+            pdf_kaydet(*anahtar, anahtar_baytlari);
+        }
     }
     return sonuc;
 }

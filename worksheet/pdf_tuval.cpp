@@ -4,6 +4,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRawFont>
 #include <QTextLayout>
 
 #include <cmath>
@@ -78,20 +79,58 @@ void PdfTuval::cizgi_ucu(CizgiUcu yeni) {
 }
 
 void PdfTuval::yazi_tipi(const QString &ad, double punto) {
-    if (ad == yazi_tipi_adi && punto == yazi_boyu && etkin_metinler)
+    if (ad == yazi_tipi_adi && punto == yazi_boyu && etkin)
         return;
     yazi_tipi_adi = ad;
     yazi_boyu = punto;
-    etkin_font = yazi_tipi::font(ad, punto);
-    etkin_metinler = &metinler[ad + QLatin1Char('/') + QString::number(punto)];
+    const auto [yer, yeni] =
+        yazi_tipleri.try_emplace(ad + QLatin1Char('/') + QString::number(punto));
+    etkin = &yer->second;
+    if (yeni) {
+        // Resolved against the writer, so glyph advances are those of the 72000 dpi device.
+        etkin->font = QFont(yazi_tipi::font(ad, punto), &yazici);
+        etkin->ham = QRawFont::fromFont(etkin->font);
+    }
 }
 
 const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
-    if (const auto bulunan = etkin_metinler->find(yazi); bulunan != etkin_metinler->end())
+    if (const auto bulunan = etkin->metinler.find(yazi); bulunan != etkin->metinler.end())
         return bulunan->second;
+    HazirMetin hazir = dogrudan_diz(yazi);
+    if (hazir.gliflar.isEmpty())
+        hazir = yerlestir(yazi);
+    return etkin->metinler.emplace(yazi, std::move(hazir)).first->second;
+}
+
+// Glyphs side by side at their advances: what a layout gives for a text without kerning or
+// shaping, at a fraction of its cost. Empty when the font lacks a character, which only a
+// layout can take from another font.
+PdfTuval::HazirMetin PdfTuval::dogrudan_diz(const QString &yazi) const {
     HazirMetin hazir;
-    // Laid out against the writer, so glyph advances are those of the 72000 dpi device.
-    QTextLayout duzen(yazi, etkin_font, &yazici);
+    const QList<quint32> gliflar = etkin->ham.glyphIndexesForString(yazi);
+    if (gliflar.isEmpty() || gliflar.contains(0u))
+        return hazir;
+    const QList<QPointF> ilerlemeler = etkin->ham.advancesForGlyphIndexes(gliflar);
+    hazir.yukselme = etkin->ham.ascent();
+    QList<QPointF> konumlar;
+    konumlar.reserve(gliflar.size());
+    double x = 0;
+    for (const QPointF &ilerleme : ilerlemeler) {
+        konumlar << QPointF(x, hazir.yukselme);
+        x += ilerleme.x();
+    }
+    QGlyphRun parca;
+    parca.setRawFont(etkin->ham);
+    parca.setGlyphIndexes(gliflar);
+    parca.setPositions(konumlar);
+    hazir.gliflar = {parca};
+    hazir.genislik = x / Olcek;
+    return hazir;
+}
+
+PdfTuval::HazirMetin PdfTuval::yerlestir(const QString &yazi) {
+    HazirMetin hazir;
+    QTextLayout duzen(yazi, etkin->font, &yazici);
     QTextOption secenek;
     secenek.setWrapMode(QTextOption::NoWrap);
     duzen.setTextOption(secenek);
@@ -101,10 +140,9 @@ const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
     if (satir.isValid()) {
         hazir.genislik = satir.horizontalAdvance() / Olcek;
         hazir.yukselme = satir.ascent();
-        // Kept as positioned glyphs: drawing a layout would shape its text again every time.
         hazir.gliflar = satir.glyphRuns();
     }
-    return etkin_metinler->emplace(yazi, std::move(hazir)).first->second;
+    return hazir;
 }
 
 // Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant

@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 
@@ -63,14 +64,22 @@ class PdfTuval {
     bool bitir();
 
   private:
-    // A text shaped once in the current font and drawn as often as needed: the clock faces
-    // repeat the same dozen numerals hundreds of times.
+    // A text shaped once in its font and kept as positioned glyphs, drawn as often as needed:
+    // the clock faces repeat the same dozen numerals hundreds of times.
     struct HazirMetin {
         QList<QGlyphRun> gliflar;
         double genislik = 0; // sum of advances, in points
-        double yukselme = 0; // baseline below the layout's top, in device units
+        double yukselme = 0; // baseline below the glyphs' origin, in device units
+    };
+    // One font at one size, with the texts shaped in it so far.
+    struct YaziTipi {
+        QFont font;
+        QRawFont ham;
+        std::unordered_map<QString, HazirMetin> metinler;
     };
     const HazirMetin &hazir_metin(const QString &yazi);
+    HazirMetin dogrudan_diz(const QString &yazi) const;
+    HazirMetin yerlestir(const QString &yazi);
 
     void varsayilan_durum();
     void sayfayi_hazirla();
@@ -91,8 +100,6 @@ class PdfTuval {
     CizgiUcu uc = CizgiUcu::Kesik;
     QString yazi_tipi_adi;
     double yazi_boyu = 12;
-    QFont etkin_font;
-    using Metinler = std::unordered_map<QString, HazirMetin>;
-    Metinler *etkin_metinler = nullptr;
-    std::unordered_map<QString, Metinler> metinler; // by font name and size, then by text
+    YaziTipi *etkin = nullptr;
+    std::unordered_map<QString, YaziTipi> yazi_tipleri; // by font name and size
 };

@@ -50,6 +50,7 @@ class TstCalismaKagidi : public QObject {
     void yaziKonumlari();
     void turkceMetinler_areEmbeddedAndExtractable();
     void uzunSoru_isPrintedAsOneReflowedParagraph();
+    void harfiOlmayanYaziTipi_fallsBackToAnotherFont();
     void varOlanDosya_isReplacedByCompleteOne();
     void yazilamayanYol_data();
     void yazilamayanYol();
@@ -284,6 +285,25 @@ void TstCalismaKagidi::uzunSoru_isPrintedAsOneReflowedParagraph() {
         ifade_kutusu(kelimeler(*k.sayfa(0)), QStringLiteral("Birinci satır ikinci satır"));
     QVERIFY(kutu);
     QVERIFY(qAbs(kutu->left() - 2.8 * cm) < 0.05);
+}
+
+// A character the TrueType pair lacks (a teacher may paste one into the question) is printed
+// from another installed font instead of as an empty box.
+void TstCalismaKagidi::harfiOlmayanYaziTipi_fallsBackToAnotherFont() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.saat_sayisi = 1;
+    ayarlar.soru_koku = QStringLiteral("Şemsiye ☂ saat");
+    const YazilanKagit k = yaz(ayarlar, yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const QList<Kelime> sozcukler = kelimeler(*k.sayfa(0));
+    // A box of another font's height: poppler sorts it apart from its neighbours.
+    for (const QString &sozcuk :
+         {QStringLiteral("Şemsiye"), QStringLiteral("☂"), QStringLiteral("saat")})
+        QVERIFY2(ifade_kutusu(sozcukler, sozcuk), qPrintable(sozcuk));
+    QStringList yazi_tipleri;
+    for (const Poppler::FontInfo &font : k.belge->fonts())
+        yazi_tipleri << font.name();
+    QCOMPARE(yazi_tipleri.size(), 3);
 }
 
 void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne() {
