@@ -6,8 +6,9 @@ set -euo pipefail
 run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
 # CPack's Debian generator: dpkg-shlibdeps computes the dependencies, file tells it what is ELF.
 package_packages=(dpkg-dev file)
-# The suite also builds the package and holds it and its desktop files to Debian's checkers.
-test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev desktop-file-utils appstream lintian)
+# The suite also builds the package and holds it and its desktop files to Debian's checkers, and
+# prints a character the Liberation fonts lack from DejaVu Sans.
+test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev desktop-file-utils appstream lintian fonts-dejavu-core)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
