@@ -11,35 +11,40 @@ namespace {
 
 const QString PdfTuru = QStringLiteral("application/pdf");
 
-// The [grup] of an ini-style file as key/value pairs; the first of a repeated key counts.
-QHash<QString, QString> grup_oku(const QString &yol, const QString &grup) {
-    QHash<QString, QString> degerler;
+using Grup = QHash<QString, QString>;
+
+// The groups of an ini-style file by name, each as key/value pairs; the first of a repeated key
+// counts.
+QHash<QString, Grup> gruplari_oku(const QString &yol) {
+    QHash<QString, Grup> gruplar;
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly | QIODevice::Text))
-        return degerler;
+        return gruplar;
     QTextStream akis(&dosya);
-    bool icinde = false;
+    Grup *grup = nullptr;
     while (!akis.atEnd()) {
         const QString satir = akis.readLine().trimmed();
-        if (satir.startsWith(QLatin1Char('['))) {
-            if (icinde)
-                break; // a group is written once
-            icinde = satir == QLatin1Char('[') + grup + QLatin1Char(']');
+        if (satir.startsWith(QLatin1Char('[')) && satir.endsWith(QLatin1Char(']'))) {
+            grup = &gruplar[satir.mid(1, satir.size() - 2)];
             continue;
         }
         const qsizetype esit = satir.indexOf(QLatin1Char('='));
         const QString anahtar = satir.left(esit).trimmed();
-        if (icinde && esit > 0 && !degerler.contains(anahtar))
-            degerler.insert(anahtar, satir.mid(esit + 1).trimmed());
+        if (grup && esit > 0 && !grup->contains(anahtar))
+            grup->insert(anahtar, satir.mid(esit + 1).trimmed());
     }
-    return degerler;
+    return gruplar;
+}
+
+Grup masaustu_girisi(const QString &yol) {
+    return gruplari_oku(yol).value(QStringLiteral("Desktop Entry"));
 }
 
 QStringList liste(const QString &deger) {
     return deger.split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-bool gizli(const QHash<QString, QString> &giris) {
+bool gizli(const Grup &giris) {
     return giris.value(QStringLiteral("Hidden")) == QLatin1String("true");
 }
 
@@ -72,31 +77,29 @@ bool pdf_goruntuleyici_var() {
     const QHash<QString, QString> girisler = masaustu_girisleri(uygulama_klasorleri);
     const auto kullanilabilir = [&girisler](const QString &kimlik) {
         const QString yol = girisler.value(kimlik);
-        return !yol.isEmpty() && !gizli(grup_oku(yol, QStringLiteral("Desktop Entry")));
+        return !yol.isEmpty() && !gizli(masaustu_girisi(yol));
     };
 
     // What the teacher or the desktop chose for PDFs, then the desktop's own index of which
     // program opens what; both name desktop entries that must still be there.
-    const QStringList secimler{QStringLiteral("Default Applications"),
-                               QStringLiteral("Added Associations")};
-    QList<std::pair<QString, QStringList>> listeler; // a file and the groups to read in it
-    for (const QString &dosya : QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
-                                                          QStringLiteral("mimeapps.list")))
-        listeler.append({dosya, secimler});
-    for (const QString &klasor : uygulama_klasorleri) {
-        listeler.append({QDir(klasor).filePath(QStringLiteral("mimeapps.list")), secimler});
-        listeler.append({QDir(klasor).filePath(QStringLiteral("mimeinfo.cache")),
-                         {QStringLiteral("MIME Cache")}});
-    }
-    for (const auto &[dosya, gruplar] : listeler)
-        for (const QString &grup : gruplar)
-            for (const QString &kimlik : liste(grup_oku(dosya, grup).value(PdfTuru)))
+    QStringList listeler = QStandardPaths::locateAll(QStandardPaths::GenericConfigLocation,
+                                                     QStringLiteral("mimeapps.list"));
+    for (const QString &klasor : uygulama_klasorleri)
+        listeler << QDir(klasor).filePath(QStringLiteral("mimeapps.list"))
+                 << QDir(klasor).filePath(QStringLiteral("mimeinfo.cache"));
+    for (const QString &dosya : listeler) {
+        const QHash<QString, Grup> gruplar = gruplari_oku(dosya);
+        for (const QString &grup :
+             {QStringLiteral("Default Applications"), QStringLiteral("Added Associations"),
+              QStringLiteral("MIME Cache")})
+            for (const QString &kimlik : liste(gruplar.value(grup).value(PdfTuru)))
                 if (kullanilabilir(kimlik))
                     return true;
+    }
 
     // The index may be missing or stale: any installed program that says it opens PDFs.
     for (auto it = girisler.cbegin(); it != girisler.cend(); ++it) {
-        const auto giris = grup_oku(it.value(), QStringLiteral("Desktop Entry"));
+        const Grup giris = masaustu_girisi(it.value());
         if (!gizli(giris) && liste(giris.value(QStringLiteral("MimeType"))).contains(PdfTuru))
             return true;
     }
