@@ -26,6 +26,10 @@ namespace {
 
 const QString Cocuk = QStringLiteral(COKME_COCUGU);
 
+// How far past the requested count the worksheet test may go to cut a file being written; at a
+// few percent of kills each, a run that needs this many has stopped cutting writes at all.
+constexpr int EnFazlaEkOldurme = 400;
+
 int oldurme_sayisi() {
     bool sayi = false;
     const int n = qEnvironmentVariableIntValue("MORVANE_OLDURME", &sayi);
@@ -299,10 +303,16 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
         return true;
     };
 
-    int sira = 0;
+    // The file is drawn in memory and only then written out, so a named temporary file lives for
+    // a small part of each write and a run of random kills may miss it. Kill on past the count
+    // until one has, so that the clean-up of a left temporary file is always exercised.
+    const auto yeterli = [&](int tur, int kalan) {
+        return tur >= n && (!adli_gecici || kalan > 0 || tur >= n + EnFazlaEkOldurme);
+    };
+    int sira = 0, tur = 0;
     int saglam = 0, kalan_gecici = 0, kalan_anahtar = 0, pdf = 0;
     QStringList hatalar;
-    for (int tur = 0; tur < n; ++tur) {
+    for (; !yeterli(tur, kalan_gecici); ++tur) {
         // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
         const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
@@ -353,13 +363,12 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     qInfo("worksheet (%s): seed %u, kills %d, clean folders after the next write %d, "
           "temporary files left by the kills %d (%d of keys), all removed; complete sheets and "
           "keys checked %d",
-          ad.constData(), t, n, saglam, kalan_gecici, kalan_anahtar, pdf);
+          ad.constData(), t, tur, saglam, kalan_gecici, kalan_anahtar, pdf);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
-    QCOMPARE(saglam, n);
-    // A named temporary file lives through most of a write, so kills must have left some; none
-    // would mean the test never cut a write.
+    QCOMPARE(saglam, tur);
+    // None at all would mean the kills never cut a file while it was being written.
     if (adli_gecici)
-        QVERIFY(kalan_gecici > 0);
+        QVERIFY2(kalan_gecici > 0, "no kill landed while a file was being written");
 }
 
 QTEST_MAIN(TstCokme)
