@@ -41,25 +41,22 @@ int degistir(QByteArray &pdf, const Belirtec &b) {
 // "<src> <dst>" line of a bfchar section.
 int satiri_duzelt(QByteArray &pdf, qsizetype bas, qsizetype son, bool aralik) {
     const QList<Belirtec> b = belirtecler(pdf, bas, son);
-    int duzeltilen = 0;
-    if (!aralik) {
-        if (b.size() == 2)
-            duzeltilen += degistir(pdf, b[1]);
-        return duzeltilen;
-    }
+    if (!aralik)
+        return b.size() == 2 ? degistir(pdf, b[1]) : 0;
     if (b.size() < 3)
         return 0;
     const qsizetype dizi_basi = pdf.indexOf('[', b[1].konum);
     if (dizi_basi >= 0 && dizi_basi < son) {
+        int duzeltilen = 0;
         for (qsizetype i = 2; i < b.size(); ++i)
             duzeltilen += degistir(pdf, b[i]);
-    } else if (QByteArrayView(pdf).sliced(b[0].konum, b[0].uzunluk) ==
-               QByteArrayView(pdf).sliced(b[1].konum, b[1].uzunluk)) {
-        // A range over several glyphs maps them to consecutive code points; only a range of one
-        // glyph can be the blank's.
-        duzeltilen += degistir(pdf, b[2]);
+        return duzeltilen;
     }
-    return duzeltilen;
+    // A range over several glyphs maps them to consecutive code points; only a range of one
+    // glyph can be the blank's.
+    const bool tek_glif = QByteArrayView(pdf).sliced(b[0].konum, b[0].uzunluk) ==
+                          QByteArrayView(pdf).sliced(b[1].konum, b[1].uzunluk);
+    return tek_glif ? degistir(pdf, b[2]) : 0;
 }
 
 int bolumleri_duzelt(QByteArray &pdf, qsizetype bas, qsizetype son, QByteArrayView acilis,
