@@ -1,11 +1,11 @@
 #include "calisma_ayarlari.h"
 
+#include "etkinlikler.h"
 #include "saat_turleri.h"
 
 CalismaAyarlari varsayilan_ayarlar() {
     CalismaAyarlari a;
-    a.soru_koku = QStringLiteral(
-        "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım.");
+    a.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik::SaatiOku);
     a.meb_not = QStringLiteral("Bu form Matematik dersi için ... çalışmasını değerlendirmek "
                                "amacıyla hazırlanmıştır.\nHer doğru cevap 1 puandır.");
     a.ogretmen = QStringLiteral("Zorvik Öğretmen");
@@ -16,5 +16,7 @@ CalismaAyarlari varsayilan_ayarlar() {
     a.saat_turu = saat::TamSaat;
     a.rakam_stili = saat::NormalRakam;
     a.saat_sayisi = 10;
+    a.etkinlik = etkinlik::SaatiOku;
+    a.grup_sayisi = 1;
     return a;
 }

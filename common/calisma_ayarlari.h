@@ -1,5 +1,5 @@
 #pragma once
-// A plain snapshot of the ten worksheet settings, taken from both windows when an operation runs.
+// A plain snapshot of the worksheet settings, taken from both windows when an operation runs.
 
 #include <QString>
 
@@ -14,6 +14,8 @@ struct CalismaAyarlari {
     QString saat_turu;
     QString rakam_stili;
     int saat_sayisi = 10;
+    QString etkinlik;    // one of etkinlik::etkinlikler()
+    int grup_sayisi = 1; // 1-4: one sheet and key per group
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

@@ -41,6 +41,10 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
 struct KagitVeAnahtar {
     KagitSonucu kagit;
     KagitSonucu anahtar;
+    QString grup; // "A" ... "D" when one click writes several groups; empty for a single sheet
+    // An earlier key of the same name, removed because this key could not be written and it
+    // would otherwise stand beside the new sheet as if it were its key; empty when none.
+    QString silinen_eski_anahtar;
 };
 
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
@@ -48,3 +52,16 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
+
+// One sheet and key per group (ayarlar.grup_sayisi, clamped to 1-4), all with the same hhmmss:
+// "Analog_Saat_hhmmss_A_Grubu.pdf" and "Analog_Saat_hhmmss_A_Grubu_Cevap_Anahtari.pdf", ...;
+// a single group keeps the names above and is exactly what cevap_anahtarli_yaz writes. Group A
+// shows the times a single sheet would; every other group its own, never the same sequence as
+// an earlier group. A group whose files fail leaves the groups before it written and the groups
+// after it are still tried. When the output folder cannot be made, the list holds one entry
+// whose sheet carries the error. Font warnings go with the first entry's sheet.
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                    const QDateTime &simdi, QRandomGenerator &rastgele);
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                    const QDateTime &simdi, QRandomGenerator &rastgele,
+                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
