@@ -45,8 +45,6 @@ YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohu
     return yaz(ayarlar, ev, tohum, varsayilan_yazi_tipi_adaylari());
 }
 
-namespace {
-
 YazilanKagit yukle(const KagitSonucu &sonuc) {
     YazilanKagit k;
     k.sonuc = sonuc;
@@ -57,8 +55,6 @@ YazilanKagit yukle(const KagitSonucu &sonuc) {
     }
     return k;
 }
-
-} // namespace
 
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
                  const QList<YaziTipiAdayi> &adaylar) {

@@ -52,6 +52,9 @@ struct YazilanKagit {
     std::unique_ptr<Poppler::Page> sayfa(int i) const { return belge->page(i); }
 };
 
+// Reads a written file back (belge is null when it was not written).
+YazilanKagit yukle(const KagitSonucu &sonuc);
+
 // Writes with a generator seeded with `tohum` and loads the result (belge is null on failure).
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum = 7);
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,

@@ -2,6 +2,7 @@
 // byte for byte what the program wrote before exercises and groups: a teacher's usual sheet
 // must not change under them.
 
+#include "etkinlikler.h"
 #include "kagit_okuma.h"
 #include "saat_turleri.h"
 #include "yazi_tipi_kaydi.h"
@@ -168,6 +169,8 @@ class TstVarsayilanCikti : public QObject {
   private Q_SLOTS:
     void initTestCase();
 
+    void gruplarlaYaz_defaultsGiveOneEntry_isTheRecordedOutput_data() { cikti_tablosu(); }
+    void gruplarlaYaz_defaultsGiveOneEntry_isTheRecordedOutput();
     void cevapAnahtarliYaz_isTheRecordedOutput_data() { cikti_tablosu(); }
     void cevapAnahtarliYaz_isTheRecordedOutput();
 
@@ -186,6 +189,22 @@ void TstVarsayilanCikti::cevapAnahtarliYaz_isTheRecordedOutput() {
     QFETCH(CalismaAyarlari, ayarlar);
     QFETCH(quint32, tohum);
     ayniMi(anahtarli_yaz(ayarlar, evler.yeni_ev(), tohum));
+}
+
+// The program's entry point: with the default exercise and one group, one entry, no group
+// letter, today's names and bytes.
+void TstVarsayilanCikti::gruplarlaYaz_defaultsGiveOneEntry_isTheRecordedOutput() {
+    QFETCH(CalismaAyarlari, ayarlar);
+    QFETCH(quint32, tohum);
+    QCOMPARE(ayarlar.etkinlik, etkinlik::SaatiOku);
+    QCOMPARE(ayarlar.grup_sayisi, 1);
+
+    QRandomGenerator rastgele(tohum);
+    const QList<KagitVeAnahtar> gruplar =
+        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+    QCOMPARE(gruplar.size(), 1);
+    QCOMPARE(gruplar[0].grup, QString());
+    ayniMi({yukle(gruplar[0].kagit), yukle(gruplar[0].anahtar)});
 }
 
 QTEST_MAIN(TstVarsayilanCikti)
