@@ -40,6 +40,8 @@ if [[ $kaynak == *.deb ]]; then
   for p in libqt6widgets6 libsqlite3-0 fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
     grep -qx "$p" <<<"$bagimliliklar" || { echo "Depends lacks $p"; exit 1; }
   done
+  # The desktop opens the written sheet through xdg-open.
+  alan_olmali Recommends xdg-utils
 else
   cmake --install "$kaynak" --prefix "$root/usr" >/dev/null
 fi
