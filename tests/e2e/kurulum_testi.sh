@@ -63,6 +63,10 @@ grep -qx 'Exec=morvane' "$prefix/share/applications/morvane.desktop"
 grep -qx 'Icon=morvane' "$prefix/share/applications/morvane.desktop"
 grep -q '<launchable type="desktop-id">morvane.desktop</launchable>' \
   "$prefix/share/metainfo/tr.com.morvane.morvane.metainfo.xml"
+# The licence as Debian and the software centre read it.
+grep -qx 'License: GPL-3+' "$prefix/share/doc/morvane/copyright"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
+  "$prefix/share/metainfo/tr.com.morvane.morvane.metainfo.xml"
 
 fonts=/usr/share/fonts/truetype/liberation2
 cp "$fonts/LiberationSerif-Regular.ttf" "$prefix/share/morvane/arial.ttf"
