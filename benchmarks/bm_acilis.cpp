@@ -2,6 +2,7 @@
 // needs at its peak, after start-up and the largest worksheet.
 
 #include "analog_saat_sistemi.h"
+#include "bildirim.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,13 +14,64 @@
 
 namespace {
 
+// While it lives, the windows of a case write into a temporary home and working directory, and
+// no message box or viewer opens: a machine without a PDF program would otherwise wait on a
+// "PDF açılamadı" box nobody closes. Any other message means the measured work failed.
+class SessizOrtam {
+    Q_DISABLE_COPY_MOVE(SessizOrtam)
+
+  public:
+    SessizOrtam() {
+        hazir = ev.isValid() && QDir::setCurrent(ev.path());
+        if (!hazir)
+            return;
+        qputenv("HOME", ev.path().toUtf8());
+        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
+            if (baslik != QStringLiteral("PDF açılamadı") && beklenmeyen.isEmpty())
+                beklenmeyen = baslik + QStringLiteral(": ") + metin;
+        });
+    }
+
+    ~SessizOrtam() {
+        mesaj_kutusu_degistir({});
+        QDir::setCurrent(eski_dizin);
+        qputenv("HOME", eski_ev);
+    }
+
+    static void sessizlestir(AnalogSaatSistemi &ana_pencere) {
+        ana_pencere.dosya_ac = [](const QString &) { return true; };
+    }
+
+    // False, with the case marked as failed, when the temporary home could not be made or a
+    // message other than the missing viewer was shown.
+    bool basarili(benchmark::State &state) const {
+        if (!hazir)
+            state.SkipWithError("geçici ev klasörü hazırlanamadı");
+        else if (!beklenmeyen.isEmpty())
+            state.SkipWithError(beklenmeyen.toUtf8().constData());
+        return hazir && beklenmeyen.isEmpty();
+    }
+
+  private:
+    const QByteArray eski_ev = qgetenv("HOME");
+    const QString eski_dizin = QDir::currentPath();
+    QTemporaryDir ev;
+    bool hazir = false;
+    QString beklenmeyen;
+};
+
 void BM_Acilis_AnaPencereGosterildi(benchmark::State &state) {
+    const SessizOrtam ortam;
+    if (!ortam.basarili(state))
+        return;
     for (auto _ : state) {
         AnalogSaatSistemi ana_pencere;
+        SessizOrtam::sessizlestir(ana_pencere);
         ana_pencere.show();
         QApplication::processEvents();
         benchmark::DoNotOptimize(ana_pencere.isVisible());
     }
+    ortam.basarili(state);
 }
 
 // Peak resident set size of this process, in megabytes, from the kernel's own count.
@@ -34,19 +86,19 @@ double tepe_bellek_mb() {
 }
 
 void BM_TepeBellek_AcilisVeEnBuyukKagit(benchmark::State &state) {
-    QTemporaryDir ev;
-    const QByteArray eski_ev = qgetenv("HOME");
-    qputenv("HOME", ev.path().toUtf8());
+    const SessizOrtam ortam;
+    if (!ortam.basarili(state))
+        return;
     for (auto _ : state) {
         AnalogSaatSistemi ana_pencere;
-        ana_pencere.dosya_ac = [](const QString &) { return true; };
+        SessizOrtam::sessizlestir(ana_pencere);
         ana_pencere.show();
         ana_pencere.mutfak->spin_saat_sayisi->setValue(50);
         ana_pencere.pdf_olustur();
         QApplication::processEvents();
     }
-    qputenv("HOME", eski_ev);
-    state.counters["tepe_bellek_MB"] = tepe_bellek_mb();
+    if (ortam.basarili(state))
+        state.counters["tepe_bellek_MB"] = tepe_bellek_mb();
 }
 
 } // namespace

@@ -40,6 +40,8 @@ if [[ $kaynak == *.deb ]]; then
   for p in libqt6widgets6 libsqlite3-0 fonts-liberation2 qt6-qpa-plugins qt6-translations-l10n; do
     grep -qx "$p" <<<"$bagimliliklar" || { echo "Depends lacks $p"; exit 1; }
   done
+  # The desktop opens the written sheet through xdg-open.
+  alan_olmali Recommends xdg-utils
 else
   cmake --install "$kaynak" --prefix "$root/usr" >/dev/null
 fi
@@ -60,6 +62,10 @@ fi
 grep -qx 'Exec=morvane' "$prefix/share/applications/morvane.desktop"
 grep -qx 'Icon=morvane' "$prefix/share/applications/morvane.desktop"
 grep -q '<launchable type="desktop-id">morvane.desktop</launchable>' \
+  "$prefix/share/metainfo/tr.com.morvane.morvane.metainfo.xml"
+# The licence as Debian and the software centre read it.
+grep -qx 'License: GPL-3+' "$prefix/share/doc/morvane/copyright"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' \
   "$prefix/share/metainfo/tr.com.morvane.morvane.metainfo.xml"
 
 fonts=/usr/share/fonts/truetype/liberation2
