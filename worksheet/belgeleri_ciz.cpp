@@ -3,6 +3,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <future>
 #include <memory>
@@ -18,13 +19,21 @@ class Cizimler {
 
     std::future<QByteArray> sonuc(std::size_t i) { return sozler[i].get_future(); }
 
+    // Draws the next document nobody has started; false when none is left.
+    bool birini_ciz() {
+        const std::size_t i = siradaki++;
+        if (i >= belgeler.size())
+            return false;
+        try {
+            sozler[i].set_value(belgeyi_ciz(belgeler[i]));
+        } catch (...) {
+            sozler[i].set_exception(std::current_exception());
+        }
+        return true;
+    }
+
     void ciz() {
-        for (std::size_t i = siradaki++; i < belgeler.size(); i = siradaki++) {
-            try {
-                sozler[i].set_value(belgeyi_ciz(belgeler[i]));
-            } catch (...) {
-                sozler[i].set_exception(std::current_exception());
-            }
+        while (birini_ciz()) {
         }
     }
 
@@ -36,30 +45,35 @@ class Cizimler {
 
 } // namespace
 
-std::vector<QByteArray> belgeleri_ciz(std::vector<BelgeTanimi> belgeler) {
+void belgeleri_ciz(std::vector<BelgeTanimi> belgeler,
+                   const std::function<void(std::size_t sira, const QByteArray &pdf)> &teslim) {
     const std::size_t adet = belgeler.size();
     const auto cizimler = std::make_shared<Cizimler>(std::move(belgeler));
     std::vector<std::future<QByteArray>> sonuclar;
     for (std::size_t i = 0; i < adet; ++i)
         sonuclar.push_back(cizimler->sonuc(i));
 
-    // One pool thread per core besides this one; a thread that starts late finds nothing left.
-    QThreadPool *havuz = QThreadPool::globalInstance();
-    const std::size_t yardimci =
-        std::min<std::size_t>(adet, std::size_t(havuz->maxThreadCount())) - (adet > 0 ? 1 : 0);
-    for (std::size_t i = 0; i < yardimci; ++i)
-        havuz->start([cizimler] { cizimler->ciz(); });
-    cizimler->ciz();
-
-    std::vector<QByteArray> pdfler;
-    pdfler.reserve(adet);
-    for (std::future<QByteArray> &sonuc : sonuclar) {
-        try {
-            pdfler.push_back(sonuc.get());
-        } catch (const std::exception &) {
-            // Out of memory in one drawing, say: that document is reported as not written.
-            pdfler.emplace_back();
-        }
+    if (adet > 1) {
+        // The pool's threads, one per core, draw while this thread puts the finished documents
+        // in place; a single document is drawn here, where a handover would only add to it.
+        QThreadPool *havuz = QThreadPool::globalInstance();
+        const std::size_t cizen = std::min<std::size_t>(adet, std::size_t(havuz->maxThreadCount()));
+        for (std::size_t i = 0; i < cizen; ++i)
+            havuz->start([cizimler] { cizimler->ciz(); });
     }
-    return pdfler;
+
+    for (std::size_t i = 0; i < adet; ++i) {
+        // Rather than sit waiting for the next document, draw one nobody has started; this also
+        // sees everything drawn should the pool start no thread at all.
+        while (sonuclar[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               cizimler->birini_ciz()) {
+        }
+        QByteArray pdf;
+        try {
+            pdf = sonuclar[i].get();
+        } catch (...) {
+            // Out of memory in one drawing, say: that document is reported as not written.
+        }
+        teslim(i, pdf);
+    }
 }

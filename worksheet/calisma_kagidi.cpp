@@ -135,6 +135,7 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     const QList<QList<SaatVakti>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
     std::vector<BelgeTanimi> belgeler;
     QList<KagitVeAnahtar> sonuc;
+    sonuc.reserve(plan.size());
     for (qsizetype g = 0; g < plan.size(); ++g) {
         BelgeTanimi belge = ortak;
         belge.saatler = plan.at(g);
@@ -159,22 +160,21 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     }
     sonuc.first().kagit.uyarilar = uyarilar;
 
-    const std::vector<QByteArray> pdfler = belgeleri_ciz(std::move(belgeler));
-    std::size_t siradaki = 0;
-    for (KagitVeAnahtar &dosyalar : sonuc) {
-        pdf_kaydet(dosyalar.kagit, pdfler[siradaki++]);
-        if (anahtar == Anahtar::Yok)
-            continue;
-        const QByteArray &anahtar_pdf = pdfler[siradaki++];
-        if (!dosyalar.kagit.basarili()) {
+    // Documents come in order, each group's sheet before its key.
+    const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
+    belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
+        KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
+        if (sira % grup_basina == 0) {
+            pdf_kaydet(dosyalar.kagit, pdf);
+        } else if (!dosyalar.kagit.basarili()) {
             // No key beside a sheet that is not there.
             dosyalar.anahtar.dosya_yolu.clear();
-            continue;
+        } else {
+            pdf_kaydet(dosyalar.anahtar, pdf);
+            if (!dosyalar.anahtar.basarili())
+                eski_anahtari_kaldir(dosyalar);
         }
-        pdf_kaydet(dosyalar.anahtar, anahtar_pdf);
-        if (!dosyalar.anahtar.basarili())
-            eski_anahtari_kaldir(dosyalar);
-    }
+    });
     return sonuc;
 }
 
