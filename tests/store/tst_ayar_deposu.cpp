@@ -33,6 +33,13 @@ CalismaAyarlari ornek(const QString &tur, const QString &soru = QStringLiteral("
     return a;
 }
 
+// What the store returns for a row of `a` saved before exercises and groups.
+CalismaAyarlari eskiden(CalismaAyarlari a) {
+    a.etkinlik = etkinlik::SaatiOku;
+    a.grup_sayisi = 1;
+    return a;
+}
+
 // The table as a save makes it: name|type|primary key position, in column order.
 const QStringList Sutunlar{
     QStringLiteral("id|INTEGER|1"),          QStringLiteral("soru_koku|TEXT|0"),
@@ -81,6 +88,7 @@ enum class Kalinti {
     YarimSayfa,         // the same, with the table page half overwritten
     IlkKayitBosDosya,   // the first save cut before its table: an empty file
     IlkKayitYarimTablo, // the first save cut while writing its table
+    KesilmisGecis,      // a save into an old table cut in its migration, the schema page half new
 };
 
 } // namespace
@@ -201,6 +209,17 @@ bool TstAyarDeposu::hazirla(Kalinti kalinti) {
                                                         "PRIMARY KEY, saat_turu TEXT)")) &&
                yaz(yol, QByteArray(2 * 4096, char(0xA5)));
     }
+    if (kalinti == Kalinti::KesilmisGecis) {
+        {
+            Ham h(yol);
+            if (!eski_tablo_olustur(h) || !eski_satir_ekle(h, ornek(saat::TamSaat)))
+                return false;
+        }
+        return kesilmis_yazma_birak(
+                   yol, QStringLiteral("ALTER TABLE ayarlar ADD COLUMN etkinlik TEXT; "
+                                       "ALTER TABLE ayarlar ADD COLUMN grup_sayisi INTEGER")) &&
+               boz(yol, 100, 4096 - 100);
+    }
     AyarDeposu d(yol);
     if (!d.kaydet(ornek(saat::TamSaat)) ||
         !kesilmis_yazma_birak(yol, QStringLiteral("DELETE FROM ayarlar; INSERT INTO ayarlar "
@@ -292,8 +311,6 @@ void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt() {
         a.akrep_renk = QStringLiteral("#00000%1").arg(i);
         a.rakam_stili = saat::rakam_stilleri().at(i % saat::rakam_stilleri().size());
         a.saat_sayisi = 5 + i;
-        a.etkinlik = etkinlik::SaatiOku;
-        a.grup_sayisi = 1;
         return a;
     };
     {
@@ -308,9 +325,9 @@ void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt() {
     QCOMPARE(once[0].count(QLatin1Char('|')), 10);
 
     AyarDeposu depo(yol);
-    QCOMPARE(depo.en_eski_kayit(), std::optional(eski(0)));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(eski(0))));
     for (int i = 0; i < turler.size(); ++i)
-        QCOMPARE(depo.turun_son_kaydi(turler[i]), std::optional(eski(i)));
+        QCOMPARE(depo.turun_son_kaydi(turler[i]), std::optional(eskiden(eski(i))));
     QVERIFY(depo.hata().isEmpty());
     // Reading leaves the old table as it is.
     QCOMPARE(Ham(yol).satirlar(tum_satirlar), once);
@@ -337,8 +354,9 @@ void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt() {
                                       yeni.etkinlik, QStringLiteral("4")}));
 
     for (int i = 0; i < turler.size(); ++i)
-        QCOMPARE(depo.turun_son_kaydi(turler[i]), std::optional(i == kaydedilen ? yeni : eski(i)));
-    QCOMPARE(depo.en_eski_kayit(), std::optional(eski(kaydedilen == 0 ? 1 : 0)));
+        QCOMPARE(depo.turun_son_kaydi(turler[i]),
+                 std::optional(i == kaydedilen ? yeni : eskiden(eski(i))));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(eski(kaydedilen == 0 ? 1 : 0))));
     QVERIFY(depo.hata().isEmpty());
 }
 
@@ -357,10 +375,7 @@ void TstAyarDeposu::tableWithOneNewColumn_saveAddsOnlyTheOther() {
     QStringList beklenen = Sutunlar;
     beklenen[11] = QStringLiteral("ETKINLIK|TEXT|0");
     QCOMPARE(Ham(yol).satirlar(SutunlariListele), beklenen);
-    CalismaAyarlari eski = ornek(saat::TamSaat);
-    eski.etkinlik = etkinlik::SaatiOku;
-    eski.grup_sayisi = 1;
-    QCOMPARE(depo.en_eski_kayit(), std::optional(eski));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(ornek(saat::TamSaat))));
     QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(yeni));
 }
 
@@ -803,20 +818,23 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow_data() {
     QTest::addColumn<Kalinti>("kalinti");
     QTest::addColumn<bool>("once_tur"); // recall by type before restore oldest
     QTest::addColumn<bool>("kayit_var");
+    QTest::addColumn<int>("sutun"); // columns of the table the loads leave; 0 for no table
 
     const struct {
         const char *ad;
         Kalinti kalinti;
         bool kayit_var;
+        int sutun;
     } satirlar[] = {
-        {"save cut before its commit", Kalinti::KesilmisKayit, true},
-        {"save cut while writing the table page", Kalinti::YarimSayfa, true},
-        {"first save cut before its table", Kalinti::IlkKayitBosDosya, false},
-        {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false},
+        {"save cut before its commit", Kalinti::KesilmisKayit, true, 13},
+        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 13},
+        {"first save cut before its table", Kalinti::IlkKayitBosDosya, false, 0},
+        {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false, 0},
+        {"save cut while migrating an old table", Kalinti::KesilmisGecis, true, 11},
     };
     for (const auto &s : satirlar) {
-        QTest::addRow("%s, restore first", s.ad) << s.kalinti << false << s.kayit_var;
-        QTest::addRow("%s, recall first", s.ad) << s.kalinti << true << s.kayit_var;
+        QTest::addRow("%s, restore first", s.ad) << s.kalinti << false << s.kayit_var << s.sutun;
+        QTest::addRow("%s, recall first", s.ad) << s.kalinti << true << s.kayit_var << s.sutun;
     }
 }
 
@@ -826,6 +844,7 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
     QFETCH(Kalinti, kalinti);
     QFETCH(bool, once_tur);
     QFETCH(bool, kayit_var);
+    QFETCH(int, sutun);
 
     QVERIFY(hazirla(kalinti));
     const QString gunluk = yol + QStringLiteral("-journal");
@@ -835,7 +854,9 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
         QCOMPARE(Ham(yol, true).sonuc_kodu(QStringLiteral("SELECT * FROM sqlite_master")),
                  SQLITE_READONLY);
 
-    const auto beklenen = kayit_var ? std::optional(ornek(saat::TamSaat)) : std::nullopt;
+    const CalismaAyarlari kayit =
+        kalinti == Kalinti::KesilmisGecis ? eskiden(ornek(saat::TamSaat)) : ornek(saat::TamSaat);
+    const auto beklenen = kayit_var ? std::optional(kayit) : std::nullopt;
     AyarDeposu depo(yol);
     for (int i = 0; i < 2; ++i) {
         if (once_tur == (i == 0))
@@ -855,10 +876,14 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
     Ham okuyucu(yol, true);
     QCOMPARE(okuyucu.satirlar(QStringLiteral("PRAGMA integrity_check")),
              QStringList{QStringLiteral("ok")});
+    QCOMPARE(okuyucu.satirlar(QStringLiteral("SELECT count(*) FROM pragma_table_info('ayarlar')")),
+             QStringList{QString::number(sutun)});
 
-    // The next save carries on from there.
+    // The next save carries on from there, with the whole table.
     QVERIFY2(depo.kaydet(ornek(saat::Yarim)), qPrintable(depo.hata()));
     QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(ornek(saat::Yarim)));
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), beklenen);
+    QCOMPARE(okuyucu.satirlar(SutunlariListele), Sutunlar);
 }
 
 void TstAyarDeposu::successAfterFailure_clearsError() {
