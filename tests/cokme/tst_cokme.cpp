@@ -5,7 +5,6 @@
 
 #include "ayar_deposu.h"
 #include "calisma_kagidi.h"
-#include "etkinlikler.h"
 #include "ham_veritabani.h"
 #include "oldurme.h"
 #include "saat_turleri.h"
@@ -81,14 +80,10 @@ struct Model {
 
     int sutun_sayisi() const { return eski_tablo ? 11 : 13; }
 
-    // What the loads must bring back for a row; an old one was made as "Saati Oku" with one group.
+    // What the loads must bring back for a row.
     static CalismaAyarlari ayarlari(const Satir &s) {
-        CalismaAyarlari a = oldurme::kayit(s.kayit);
-        if (s.eski) {
-            a.etkinlik = etkinlik::SaatiOku;
-            a.grup_sayisi = 1;
-        }
-        return a;
+        const CalismaAyarlari a = oldurme::kayit(s.kayit);
+        return s.eski ? eskiden(a) : a;
     }
 
     // id|saat_turu|soru_koku by id, as Ham lists them.

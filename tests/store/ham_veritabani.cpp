@@ -1,5 +1,7 @@
 #include "ham_veritabani.h"
 
+#include "etkinlikler.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,4 +107,10 @@ bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a) {
                        "saat_sayisi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {a.soru_koku, a.meb_not, a.ogretmen, a.akrep_renk, a.yelkovan_renk, a.cerceve_renk,
          a.dakika_renk, a.saat_turu, a.rakam_stili, a.saat_sayisi});
+}
+
+CalismaAyarlari eskiden(CalismaAyarlari a) {
+    a.etkinlik = etkinlik::SaatiOku;
+    a.grup_sayisi = 1;
+    return a;
 }

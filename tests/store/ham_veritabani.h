@@ -41,3 +41,5 @@ bool kesilmis_yazma_birak(const QString &yol, const QString &sql);
 bool eski_tablo_olustur(Ham &h);
 // Adds `a` to that table the way the program of then saved it: ten values, the id given by SQLite.
 bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a);
+// What the store brings back for such a row: `a` made as "Saati Oku" with one group.
+CalismaAyarlari eskiden(CalismaAyarlari a);

@@ -33,13 +33,6 @@ CalismaAyarlari ornek(const QString &tur, const QString &soru = QStringLiteral("
     return a;
 }
 
-// What the store returns for a row of `a` saved before exercises and groups.
-CalismaAyarlari eskiden(CalismaAyarlari a) {
-    a.etkinlik = etkinlik::SaatiOku;
-    a.grup_sayisi = 1;
-    return a;
-}
-
 // The table as a save makes it: name|type|primary key position, in column order.
 const QStringList Sutunlar{
     QStringLiteral("id|INTEGER|1"),          QStringLiteral("soru_koku|TEXT|0"),
