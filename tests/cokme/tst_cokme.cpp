@@ -17,6 +17,7 @@
 
 #include <poppler-qt6.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -31,9 +32,10 @@ const QString Cocuk = QStringLiteral(COKME_COCUGU);
 // needs this many has stopped cutting them at all.
 constexpr int EnFazlaEkOldurme = 400;
 
-// The first save after an old start migrates the table and commits within some 20 ms, so kills
-// after such a start land within this, most of them in that save.
-constexpr int GecisSuresiUs = 30000;
+// The first save after an old start migrates the table; it runs some 2 ms after the child is ready
+// on a fast disk and may take 20 ms on a loaded one. Kills after such a start land between these,
+// spread evenly over the orders of magnitude, so that on both kinds of disk some cut that save.
+constexpr double GecisEnAzUs = 1000, GecisEnCokUs = 30000;
 
 // Whether a run of kills may stop: `n` done and, when `araniyor`, one of them `bulunan` cut what
 // the test looks for, or the extra kills are spent.
@@ -211,8 +213,11 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
         const bool ilk = model.satirlar.empty();
         const bool gecis = model.eski_tablo;
         // A save with its syncs takes some 20 ms on a disk, so a kill lands within the first few.
-        const auto sure =
-            std::chrono::microseconds(rastgele.bounded(gecis ? GecisSuresiUs : 100000));
+        const auto sure = std::chrono::microseconds(
+            gecis ? qRound64(GecisEnAzUs *
+                             std::pow(GecisEnCokUs / GecisEnAzUs, rastgele.generateDouble()))
+                  : rastgele.bounded(100000));
+        const bool gunluk_once = QFileInfo::exists(gunluk);
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
             Cocuk, {QStringLiteral("ayar"), yol, QString::number(sira)}, sure);
         QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
@@ -263,8 +268,9 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
             model = sonraki;
             ++sira;
         }
-        // The journal of the migrating save was left and rolled back: the kill cut that save.
-        kesilen_gecis += gecis && gunluk_var && s.satirlar.isEmpty() && !tamamlandi;
+        // The migrating save made a journal and never committed: the kill cut it. A journal left
+        // by an earlier kill proves nothing, so that case is not counted.
+        kesilen_gecis += gecis && gunluk_var && !gunluk_once && s.satirlar.isEmpty() && !tamamlandi;
 
         QString sorun;
         if (!y.hata.isEmpty())
