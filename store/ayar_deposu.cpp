@@ -1,10 +1,12 @@
 #include "ayar_deposu.h"
 
+#include "etkinlikler.h"
 #include "veritabani.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -17,12 +19,23 @@ namespace {
 constexpr const char *TabloyuOlustur =
     "CREATE TABLE IF NOT EXISTS ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, "
     "ogretmen TEXT, akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, "
-    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER)";
+    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER, etkinlik TEXT, grup_sayisi INTEGER)";
+// Added after the first eleven, which keep their places for readers that know only those; a table
+// made before them gets them in the transaction of its next save.
+struct YeniSutun {
+    const char *ad;
+    const char *ekle;
+};
+constexpr YeniSutun YeniSutunlar[] = {
+    {"etkinlik", "ALTER TABLE ayarlar ADD COLUMN etkinlik TEXT"},
+    {"grup_sayisi", "ALTER TABLE ayarlar ADD COLUMN grup_sayisi INTEGER"},
+};
+constexpr const char *SutunBilgisi = "PRAGMA table_info(ayarlar)";
 constexpr const char *TuruSil = "DELETE FROM ayarlar WHERE saat_turu = ?1";
 constexpr const char *SatirEkle =
     "INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, akrep_renk, yelkovan_renk, cerceve_renk, "
-    "dakika_renk, saat_turu, rakam_stili, saat_sayisi) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)";
+    "dakika_renk, saat_turu, rakam_stili, saat_sayisi, etkinlik, grup_sayisi) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
 constexpr const char *SayfaSayisi = "PRAGMA page_count";
@@ -30,7 +43,10 @@ constexpr const char *SayfaSayisi = "PRAGMA page_count";
 constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
 constexpr const char *TurunSonSatiri =
     "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
+// Fewer columns than the first eleven is a table the program did not make.
 constexpr int SutunSayisi = 11;
+// What a row saved before exercises and groups, or a NULL there, was made with.
+constexpr int EskiGrupSayisi = 1;
 
 const QString Kaydedilemedi = QStringLiteral("ayarlar kaydedilemedi");
 const QString Okunamadi = QStringLiteral("ayarlar okunamadı");
@@ -75,9 +91,32 @@ QString sqlite_hatasi(const Veritabani &vt, const QString &sonuc, const QString 
     return hata_metni(neden(vt.hata_kodu()), sonuc, yol, vt.hata());
 }
 
+// Adds the columns a table made before them lacks. Called inside the transaction of the row, so
+// a save that fails or is killed leaves the old table or the whole new one.
+bool eksik_sutunlari_ekle(Veritabani &vt) {
+    QStringList adlar;
+    {
+        Ifade bilgi(vt, SutunBilgisi);
+        if (!bilgi.hazir())
+            return false;
+        Ifade::Adim adim;
+        while ((adim = bilgi.adim()) == Ifade::Adim::Satir)
+            adlar << bilgi.metin(1);
+        if (adim == Ifade::Adim::Hata)
+            return false;
+    }
+    for (const YeniSutun &sutun : YeniSutunlar) {
+        // SQLite compares column names without case.
+        if (!adlar.contains(QLatin1String(sutun.ad), Qt::CaseInsensitive) &&
+            !vt.calistir(sutun.ekle))
+            return false;
+    }
+    return true;
+}
+
 bool satiri_yaz(Veritabani &vt, const CalismaAyarlari &a) {
     Islem islem(vt);
-    if (!islem.basladi())
+    if (!islem.basladi() || !eksik_sutunlari_ekle(vt))
         return false;
 
     Ifade sil(vt, TuruSil);
@@ -95,10 +134,16 @@ bool satiri_yaz(Veritabani &vt, const CalismaAyarlari &a) {
         if (!ekle.bagla(sira++, metin))
             return false;
     }
-    if (!ekle.bagla(sira, a.saat_sayisi) || ekle.adim() != Ifade::Adim::Bitti)
+    if (!ekle.bagla(sira++, a.saat_sayisi) || !ekle.bagla(sira++, a.etkinlik) ||
+        !ekle.bagla(sira, a.grup_sayisi) || ekle.adim() != Ifade::Adim::Bitti)
         return false;
 
     return islem.onayla();
+}
+
+// A count written by someone else may be anything; keep it an int and let the spin box clamp.
+int int_araliginda(qint64 sayi) {
+    return int(std::clamp<qint64>(sayi, INT_MIN, INT_MAX));
 }
 
 CalismaAyarlari satirdan(const Ifade &s) {
@@ -112,8 +157,10 @@ CalismaAyarlari satirdan(const Ifade &s) {
     a.dakika_renk = s.metin(7);
     a.saat_turu = s.metin(8);
     a.rakam_stili = s.metin(9);
-    // A count written by someone else may be anything; keep it an int and let the spin box clamp.
-    a.saat_sayisi = int(std::clamp<qint64>(s.tamsayi(10), INT_MIN, INT_MAX));
+    a.saat_sayisi = int_araliginda(s.tamsayi(10));
+    // A row from a table made before these columns, or a NULL in them, was made with these.
+    a.etkinlik = s.bos(11) ? etkinlik::SaatiOku : s.metin(11);
+    a.grup_sayisi = s.bos(12) ? EskiGrupSayisi : int_araliginda(s.tamsayi(12));
     return a;
 }
 

@@ -13,11 +13,13 @@ class AyarDeposu {
     bool dosya_var() const;
 
     // Replaces the row of `ayarlar.saat_turu` by `ayarlar` in one transaction; creates the file and
-    // the table when absent. On failure nothing stored changes and hata() says why.
+    // the table when absent, and adds the exercise and group columns to a table made before them
+    // in the same transaction. On failure nothing stored changes and hata() says why.
     bool kaydet(const CalismaAyarlari &ayarlar);
 
     // The loads never create the file. They roll back what a save cut off by a crash left, so they
     // see the last commit; an empty database, such as a first save cut off leaves, has no row.
+    // A row saved before exercises and groups comes back as etkinlik::SaatiOku with one group.
 
     // The row with the smallest id. nullopt with an empty hata() when there is no row.
     std::optional<CalismaAyarlari> en_eski_kayit();

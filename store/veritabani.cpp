@@ -101,6 +101,10 @@ int Ifade::sutun_sayisi() const {
     return sqlite3_column_count(ifade);
 }
 
+bool Ifade::bos(int sutun) const {
+    return sutun >= sutun_sayisi() || sqlite3_column_type(ifade, sutun) == SQLITE_NULL;
+}
+
 QString Ifade::metin(int sutun) const {
     const auto *veri = reinterpret_cast<const char *>(sqlite3_column_text(ifade, sutun));
     // The byte count must be asked after the text so that it counts the converted form.

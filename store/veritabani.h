@@ -59,6 +59,8 @@ class Ifade {
     Adim adim();
 
     int sutun_sayisi() const;
+    // Whether the column is NULL or beyond the row, as in a table made before it was added.
+    bool bos(int sutun) const;
     // NULL reads as an empty text and 0; other types are converted the way SQLite converts them.
     QString metin(int sutun) const;
     qint64 tamsayi(int sutun) const;

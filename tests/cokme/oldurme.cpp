@@ -1,5 +1,6 @@
 #include "oldurme.h"
 
+#include "etkinlikler.h"
 #include "saat_turleri.h"
 
 #include <QProcess>
@@ -18,6 +19,8 @@ CalismaAyarlari kayit(int sira) {
     a.saat_turu = saat::turler().at(sira % saat::turler().size());
     a.akrep_renk = QStringLiteral("#%1").arg(sira % 0x1000000, 6, 16, QLatin1Char('0'));
     a.saat_sayisi = 1 + sira % 50;
+    a.etkinlik = etkinlik::etkinlikler().at(sira % etkinlik::etkinlikler().size());
+    a.grup_sayisi = 1 + sira / 2 % grup::EnFazla;
     return a;
 }
 

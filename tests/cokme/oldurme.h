@@ -12,7 +12,8 @@
 
 namespace oldurme {
 
-// The settings of save number `sira`: the clock types in turn, the number in the question.
+// The settings of save number `sira`: the clock types, exercises and group counts in turn, the
+// number in the question.
 CalismaAyarlari kayit(int sira);
 
 // The worksheet of write number `sira`: 50 clocks, three file names in turn so that most writes

@@ -17,6 +17,7 @@
 
 #include <poppler-qt6.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -26,9 +27,21 @@ namespace {
 
 const QString Cocuk = QStringLiteral(COKME_COCUGU);
 
-// How far past the requested count the worksheet test may go to cut a file being written; at a
-// few percent of kills each, a run that needs this many has stopped cutting writes at all.
+// How far past the requested count a test may go to get a kill that cuts what it looks for (a
+// file being written, a save migrating an old table); at a few percent of kills each, a run that
+// needs this many has stopped cutting them at all.
 constexpr int EnFazlaEkOldurme = 400;
+
+// The first save after an old start migrates the table; it runs some 2 ms after the child is ready
+// on a fast disk and may take 20 ms on a loaded one. Kills after such a start land between these,
+// spread evenly over the orders of magnitude, so that on both kinds of disk some cut that save.
+constexpr double GecisEnAzUs = 1000, GecisEnCokUs = 30000;
+
+// Whether a run of kills may stop: `n` done and, when `araniyor`, one of them `bulunan` cut what
+// the test looks for, or the extra kills are spent.
+bool yeterli(int tur, int n, bool araniyor, int bulunan) {
+    return tur >= n && (!araniyor || bulunan > 0 || tur >= n + EnFazlaEkOldurme);
+}
 
 int oldurme_sayisi() {
     bool sayi = false;
@@ -51,16 +64,28 @@ struct Model {
     struct Satir {
         int id;
         int kayit; // the save number that wrote the row
+        bool eski; // written by the program before exercises and groups, into its table
     };
     std::map<QString, Satir> satirlar;
+    // The table has the eleven columns of that program: no save has committed into it yet.
+    bool eski_tablo = false;
 
-    void kaydet(int kayit) {
+    void kaydet(int kayit, bool eski = false) {
         const QString tur = oldurme::kayit(kayit).saat_turu;
         satirlar.erase(tur);
         int en_buyuk = 0;
         for (const auto &[_, s] : satirlar)
             en_buyuk = qMax(en_buyuk, s.id);
-        satirlar[tur] = {en_buyuk + 1, kayit};
+        satirlar[tur] = {en_buyuk + 1, kayit, eski};
+        eski_tablo = eski_tablo && eski;
+    }
+
+    int sutun_sayisi() const { return eski_tablo ? 11 : 13; }
+
+    // What the loads must bring back for a row.
+    static CalismaAyarlari ayarlari(const Satir &s) {
+        const CalismaAyarlari a = oldurme::kayit(s.kayit);
+        return s.eski ? eskiden(a) : a;
     }
 
     // id|saat_turu|soru_koku by id, as Ham lists them.
@@ -80,13 +105,12 @@ struct Model {
         for (const auto &[_, s] : satirlar)
             if (!eski || s.id < eski->id)
                 eski = &s;
-        return eski ? std::optional(oldurme::kayit(eski->kayit)) : std::nullopt;
+        return eski ? std::optional(ayarlari(*eski)) : std::nullopt;
     }
 
     std::optional<CalismaAyarlari> turun(const QString &tur) const {
         const auto bulunan = satirlar.find(tur);
-        return bulunan == satirlar.end() ? std::nullopt
-                                         : std::optional(oldurme::kayit(bulunan->second.kayit));
+        return bulunan == satirlar.end() ? std::nullopt : std::optional(ayarlari(bulunan->second));
     }
 };
 
@@ -162,18 +186,38 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
     Model model;
     int sira = 0; // the next save number, unique over the whole run
     int saglam = 0, satir = 0, geri = 0, kalan_gunluk = 0, sicak_gunluk = 0, ilk_kayit = 0,
-        onaylanmis = 0;
+        onaylanmis = 0, eski_baslangic = 0, kesilen_gecis = 0;
     QStringList hatalar;
-    for (int tur = 0; tur < n; ++tur) {
-        // Now and then start from no file, so that first saves are cut as well.
-        if (tur == 0 || rastgele.bounded(5) == 0) {
+    // Only the first save after an old start migrates, so random kills may miss every one; kill
+    // on past the count until one has been cut.
+    int tur = 0;
+    for (; !yeterli(tur, n, true, kesilen_gecis); ++tur) {
+        // Now and then start afresh: from no file, so that first saves are cut as well, or from a
+        // database of the program before exercises and groups, so that its migration is.
+        const int bastan = tur == 0 ? 0 : int(rastgele.bounded(5));
+        if (bastan < 2) {
             QFile::remove(yol);
             QFile::remove(gunluk);
             model = {};
         }
+        if (bastan == 1) {
+            ++eski_baslangic;
+            model.eski_tablo = true;
+            Ham h(yol);
+            QVERIFY(eski_tablo_olustur(h));
+            for (int i = rastgele.bounded(1, int(saat::turler().size()) + 1); i > 0; --i) {
+                QVERIFY(eski_satir_ekle(h, oldurme::kayit(sira)));
+                model.kaydet(sira++, true);
+            }
+        }
         const bool ilk = model.satirlar.empty();
+        const bool gecis = model.eski_tablo;
         // A save with its syncs takes some 20 ms on a disk, so a kill lands within the first few.
-        const auto sure = std::chrono::microseconds(rastgele.bounded(100000));
+        const auto sure = std::chrono::microseconds(
+            gecis ? qRound64(GecisEnAzUs *
+                             std::pow(GecisEnCokUs / GecisEnAzUs, rastgele.generateDouble()))
+                  : rastgele.bounded(100000));
+        const bool gunluk_once = QFileInfo::exists(gunluk);
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
             Cocuk, {QStringLiteral("ayar"), yol, QString::number(sira)}, sure);
         QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
@@ -213,12 +257,20 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
                 ? okuyucu.satirlar(QStringLiteral("SELECT id, saat_turu, soru_koku FROM ayarlar "
                                                   "ORDER BY id"))
                 : QStringList();
+        // No table at all counts as none; the rows tell whether that is right.
+        const int sutun =
+            okuyucu.satirlar(QStringLiteral("SELECT count(*) FROM pragma_table_info('ayarlar')"))
+                .value(0)
+                .toInt();
         const bool tamamlandi = disk == sonraki.liste() && disk != model.liste();
         if (tamamlandi) {
             ++onaylanmis;
             model = sonraki;
             ++sira;
         }
+        // The migrating save made a journal and never committed: the kill cut it. A journal left
+        // by an earlier kill proves nothing, so that case is not counted.
+        kesilen_gecis += gecis && gunluk_var && !gunluk_once && s.satirlar.isEmpty() && !tamamlandi;
 
         QString sorun;
         if (!y.hata.isEmpty())
@@ -228,6 +280,10 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
         else if (disk != model.liste())
             sorun = QStringLiteral("rows on disk ") + disk.join(QLatin1Char(',')) +
                     QStringLiteral(", expected ") + model.liste().join(QLatin1Char(','));
+        else if (sutun != 0 && sutun != model.sutun_sayisi())
+            sorun = QStringLiteral("the table has %1 columns, expected %2")
+                        .arg(sutun)
+                        .arg(model.sutun_sayisi());
         else if (!ayni(y, model))
             sorun = QStringLiteral("the loads did not bring back the rows on disk");
         else if (QFileInfo::exists(gunluk) &&
@@ -249,11 +305,14 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
 
     qInfo("database: seed %u, kills %d, intact databases %d, rows restored %d of %d; "
           "journals left %d (%d needed rolling back by the load), first saves cut %d, "
-          "saves killed after their commit %d",
-          t, n, saglam, geri, satir, kalan_gunluk, sicak_gunluk, ilk_kayit, onaylanmis);
+          "saves killed after their commit %d, starts from an old database %d, "
+          "migrating saves cut %d",
+          t, tur, saglam, geri, satir, kalan_gunluk, sicak_gunluk, ilk_kayit, onaylanmis,
+          eski_baslangic, kesilen_gecis);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
-    QCOMPARE(saglam, n);
+    QCOMPARE(saglam, tur);
     QCOMPARE(geri, satir);
+    QVERIFY2(kesilen_gecis > 0, "no kill landed while a save was migrating an old table");
 }
 
 void TstCokme::kesilenKagit_leavesOnlyCompletePdfs_data() {
@@ -306,13 +365,10 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     // The file is drawn in memory and only then written out, so a named temporary file lives for
     // a small part of each write and a run of random kills may miss it. Kill on past the count
     // until one has, so that the clean-up of a left temporary file is always exercised.
-    const auto yeterli = [&](int tur, int kalan) {
-        return tur >= n && (!adli_gecici || kalan > 0 || tur >= n + EnFazlaEkOldurme);
-    };
     int sira = 0, tur = 0;
     int saglam = 0, kalan_gecici = 0, kalan_anahtar = 0, pdf = 0;
     QStringList hatalar;
-    for (; !yeterli(tur, kalan_gecici); ++tur) {
+    for (; !yeterli(tur, n, adli_gecici, kalan_gecici); ++tur) {
         // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
         const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
         const oldurme::Sonuc s = oldurme::calistir_ve_oldur(

@@ -1,5 +1,7 @@
 #include "ham_veritabani.h"
 
+#include "etkinlikler.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -20,6 +22,26 @@ bool Ham::calistir(const QString &sql) {
     if (!tamam)
         qWarning("%s", mesaj);
     sqlite3_free(mesaj);
+    return tamam;
+}
+
+bool Ham::calistir(const QString &sql, const QVariantList &degerler) {
+    sqlite3_stmt *s = nullptr;
+    bool tamam = sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &s, nullptr) == SQLITE_OK;
+    for (int i = 0; tamam && i < degerler.size(); ++i) {
+        const QVariant &d = degerler[i];
+        if (d.isNull())
+            tamam = sqlite3_bind_null(s, i + 1) == SQLITE_OK;
+        else if (d.typeId() == QMetaType::QString)
+            tamam = sqlite3_bind_text(s, i + 1, d.toString().toUtf8().constData(), -1,
+                                      SQLITE_TRANSIENT) == SQLITE_OK;
+        else
+            tamam = sqlite3_bind_int64(s, i + 1, d.toLongLong()) == SQLITE_OK;
+    }
+    tamam = tamam && sqlite3_step(s) == SQLITE_DONE;
+    if (!tamam)
+        qWarning("%s", sqlite3_errmsg(db));
+    sqlite3_finalize(s);
     return tamam;
 }
 
@@ -68,4 +90,27 @@ bool kesilmis_yazma_birak(const QString &yol, const QString &sql) {
     const bool tamam = QFile::copy(kopya + QStringLiteral("-journal"), gunluk);
     h.calistir(QStringLiteral("ROLLBACK"));
     return tamam;
+}
+
+bool eski_tablo_olustur(Ham &h) {
+    return h.calistir(QStringLiteral(
+        "CREATE TABLE ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, ogretmen "
+        "TEXT, "
+        "akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, saat_turu TEXT, "
+        "rakam_stili TEXT, saat_sayisi INTEGER)"));
+}
+
+bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a) {
+    return h.calistir(
+        QStringLiteral("INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, akrep_renk, "
+                       "yelkovan_renk, cerceve_renk, dakika_renk, saat_turu, rakam_stili, "
+                       "saat_sayisi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {a.soru_koku, a.meb_not, a.ogretmen, a.akrep_renk, a.yelkovan_renk, a.cerceve_renk,
+         a.dakika_renk, a.saat_turu, a.rakam_stili, a.saat_sayisi});
+}
+
+CalismaAyarlari eskiden(CalismaAyarlari a) {
+    a.etkinlik = etkinlik::SaatiOku;
+    a.grup_sayisi = 1;
+    return a;
 }

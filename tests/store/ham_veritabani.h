@@ -2,8 +2,11 @@
 // Test support: a connection of the test's own, so what is on disk is checked without the code
 // under test.
 
+#include "calisma_ayarlari.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <sqlite3.h>
@@ -17,6 +20,9 @@ class Ham {
     Q_DISABLE_COPY_MOVE(Ham)
 
     bool calistir(const QString &sql);
+    // The same for one statement with `degerler` bound in order: texts, integers, and a null
+    // QVariant as NULL.
+    bool calistir(const QString &sql, const QVariantList &degerler);
     // The same without a warning: SQLite's primary result code.
     int sonuc_kodu(const QString &sql);
 
@@ -30,3 +36,10 @@ class Ham {
 // Leaves beside the database at `yol` the journal of a write of `sql` cut off just as its commit
 // began writing pages: the file itself is as before, and the next reader must roll back.
 bool kesilmis_yazma_birak(const QString &yol, const QString &sql);
+
+// The table as the program made it before exercises and group counts: eleven columns.
+bool eski_tablo_olustur(Ham &h);
+// Adds `a` to that table the way the program of then saved it: ten values, the id given by SQLite.
+bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a);
+// What the store brings back for such a row: `a` made as "Saati Oku" with one group.
+CalismaAyarlari eskiden(CalismaAyarlari a);

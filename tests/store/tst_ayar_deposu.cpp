@@ -1,4 +1,5 @@
 #include "ayar_deposu.h"
+#include "etkinlikler.h"
 #include "ham_veritabani.h"
 #include "saat_turleri.h"
 
@@ -27,8 +28,22 @@ CalismaAyarlari ornek(const QString &tur, const QString &soru = QStringLiteral("
     a.saat_turu = tur;
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 17;
+    a.etkinlik = etkinlik::SaatiGoster;
+    a.grup_sayisi = 3;
     return a;
 }
+
+// The table as a save makes it: name|type|primary key position, in column order.
+const QStringList Sutunlar{
+    QStringLiteral("id|INTEGER|1"),          QStringLiteral("soru_koku|TEXT|0"),
+    QStringLiteral("meb_not|TEXT|0"),        QStringLiteral("ogretmen|TEXT|0"),
+    QStringLiteral("akrep_renk|TEXT|0"),     QStringLiteral("yelkovan_renk|TEXT|0"),
+    QStringLiteral("cerceve_renk|TEXT|0"),   QStringLiteral("dakika_renk|TEXT|0"),
+    QStringLiteral("saat_turu|TEXT|0"),      QStringLiteral("rakam_stili|TEXT|0"),
+    QStringLiteral("saat_sayisi|INTEGER|0"), QStringLiteral("etkinlik|TEXT|0"),
+    QStringLiteral("grup_sayisi|INTEGER|0")};
+const QString SutunlariListele =
+    QStringLiteral("SELECT name, type, pk FROM pragma_table_info('ayarlar') ORDER BY cid");
 
 QByteArray baytlar(const QString &yol) {
     QFile f(yol);
@@ -66,6 +81,7 @@ enum class Kalinti {
     YarimSayfa,         // the same, with the table page half overwritten
     IlkKayitBosDosya,   // the first save cut before its table: an empty file
     IlkKayitYarimTablo, // the first save cut while writing its table
+    KesilmisGecis,      // a save into an old table cut in its migration, the schema page half new
 };
 
 } // namespace
@@ -79,8 +95,13 @@ class TstAyarDeposu : public QObject {
     void init();
     void cleanup();
 
-    void firstSave_createsTableWithElevenColumnsInOrder();
-    void save_writesTenValuesInColumnOrder();
+    void firstSave_createsTableWithThirteenColumnsInOrder();
+    void save_writesTwelveValuesInColumnOrder();
+    void exerciseAndGroupCount_roundTrip_data();
+    void exerciseAndGroupCount_roundTrip();
+    void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data();
+    void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt();
+    void tableWithOneNewColumn_saveAddsOnlyTheOther();
     void saveSequence_keepsOneRowPerTypeInSaveOrder_data();
     void saveSequence_keepsOneRowPerTypeInSaveOrder();
     void recallNeverSavedType_isNulloptWithoutError();
@@ -181,6 +202,17 @@ bool TstAyarDeposu::hazirla(Kalinti kalinti) {
                                                         "PRIMARY KEY, saat_turu TEXT)")) &&
                yaz(yol, QByteArray(2 * 4096, char(0xA5)));
     }
+    if (kalinti == Kalinti::KesilmisGecis) {
+        {
+            Ham h(yol);
+            if (!eski_tablo_olustur(h) || !eski_satir_ekle(h, ornek(saat::TamSaat)))
+                return false;
+        }
+        return kesilmis_yazma_birak(
+                   yol, QStringLiteral("ALTER TABLE ayarlar ADD COLUMN etkinlik TEXT; "
+                                       "ALTER TABLE ayarlar ADD COLUMN grup_sayisi INTEGER")) &&
+               boz(yol, 100, 4096 - 100);
+    }
     AyarDeposu d(yol);
     if (!d.kaydet(ornek(saat::TamSaat)) ||
         !kesilmis_yazma_birak(yol, QStringLiteral("DELETE FROM ayarlar; INSERT INTO ayarlar "
@@ -190,7 +222,7 @@ bool TstAyarDeposu::hazirla(Kalinti kalinti) {
     return kalinti == Kalinti::KesilmisKayit || boz(yol, 4096, 4096);
 }
 
-void TstAyarDeposu::firstSave_createsTableWithElevenColumnsInOrder() {
+void TstAyarDeposu::firstSave_createsTableWithThirteenColumnsInOrder() {
     AyarDeposu depo(yol);
     QVERIFY(!depo.dosya_var());
     QVERIFY2(depo.kaydet(ornek(saat::TamSaat)), qPrintable(depo.hata()));
@@ -198,41 +230,146 @@ void TstAyarDeposu::firstSave_createsTableWithElevenColumnsInOrder() {
     QVERIFY(depo.dosya_var());
 
     Ham h(yol);
-    // name|type|primary key position
-    const QStringList beklenen{
-        QStringLiteral("id|INTEGER|1"),         QStringLiteral("soru_koku|TEXT|0"),
-        QStringLiteral("meb_not|TEXT|0"),       QStringLiteral("ogretmen|TEXT|0"),
-        QStringLiteral("akrep_renk|TEXT|0"),    QStringLiteral("yelkovan_renk|TEXT|0"),
-        QStringLiteral("cerceve_renk|TEXT|0"),  QStringLiteral("dakika_renk|TEXT|0"),
-        QStringLiteral("saat_turu|TEXT|0"),     QStringLiteral("rakam_stili|TEXT|0"),
-        QStringLiteral("saat_sayisi|INTEGER|0")};
-    QCOMPARE(h.satirlar(QStringLiteral("SELECT name, type, pk FROM pragma_table_info('ayarlar') "
-                                       "ORDER BY cid")),
-             beklenen);
+    QCOMPARE(h.satirlar(SutunlariListele), Sutunlar);
     // Only the one table: no AUTOINCREMENT bookkeeping, which would stop ids being reused.
     QCOMPARE(h.satirlar(QStringLiteral("SELECT name FROM sqlite_master")),
              QStringList{QStringLiteral("ayarlar")});
 }
 
-void TstAyarDeposu::save_writesTenValuesInColumnOrder() {
+void TstAyarDeposu::save_writesTwelveValuesInColumnOrder() {
     CalismaAyarlari a = ornek(saat::CeyrekKala, QStringLiteral("Saatler kaçı gösteriyor?"));
     a.rakam_stili = saat::Rakamsiz;
     a.saat_sayisi = 50;
+    a.etkinlik = etkinlik::OkunusunuYaz;
+    a.grup_sayisi = 4;
     AyarDeposu depo(yol);
     QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
 
     const QStringList disk = Ham(yol).satirlar(QStringLiteral("SELECT * FROM ayarlar"));
-    const QStringList beklenen{QStringList{
-        QStringLiteral("1"), a.soru_koku, a.meb_not, a.ogretmen, a.akrep_renk, a.yelkovan_renk,
-        a.cerceve_renk, a.dakika_renk, a.saat_turu, a.rakam_stili, QStringLiteral("50")}
+    const QStringList beklenen{QStringList{QStringLiteral("1"), a.soru_koku, a.meb_not, a.ogretmen,
+                                           a.akrep_renk, a.yelkovan_renk, a.cerceve_renk,
+                                           a.dakika_renk, a.saat_turu, a.rakam_stili,
+                                           QStringLiteral("50"), a.etkinlik, QStringLiteral("4")}
                                    .join(QLatin1Char('|'))};
     QCOMPARE(disk, beklenen);
-    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT typeof(saat_sayisi) FROM ayarlar")),
-             QStringList{QStringLiteral("integer")});
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT typeof(saat_sayisi), typeof(grup_sayisi) "
+                                              "FROM ayarlar")),
+             QStringList{QStringLiteral("integer|integer")});
 
     QCOMPARE(depo.en_eski_kayit(), std::optional(a));
     QCOMPARE(depo.turun_son_kaydi(saat::CeyrekKala), std::optional(a));
     QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::exerciseAndGroupCount_roundTrip_data() {
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("grup_sayisi");
+    const QStringList &etkinlikler = etkinlik::etkinlikler();
+    for (int i = 0; i < etkinlikler.size(); ++i)
+        QTest::addRow("%s, %d groups", qPrintable(etkinlikler[i]), grup::EnFazla - i)
+            << etkinlikler[i] << grup::EnFazla - i;
+}
+
+void TstAyarDeposu::exerciseAndGroupCount_roundTrip() {
+    QFETCH(QString, etkinlik);
+    QFETCH(int, grup_sayisi);
+
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(varsayilan_ayarlar()), qPrintable(depo.hata()));
+    CalismaAyarlari a = varsayilan_ayarlar();
+    a.etkinlik = etkinlik;
+    a.grup_sayisi = grup_sayisi;
+    // The same clock type again: the new exercise and count replace the stored ones.
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    QCOMPARE(depo.en_eski_kayit(), std::optional(a));
+    QCOMPARE(depo.turun_son_kaydi(a.saat_turu), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data() {
+    QTest::addColumn<int>("kaydedilen"); // which clock type is saved into the old table
+    for (int i = 0; i < saat::turler().size(); ++i)
+        QTest::addRow("saving %s", qPrintable(saat::turler()[i])) << i;
+}
+
+// A database of the program before exercises and groups: one row per clock type, each with values
+// of its own.
+void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt() {
+    QFETCH(int, kaydedilen);
+
+    const QStringList &turler = saat::turler();
+    const auto eski = [&turler](int i) {
+        CalismaAyarlari a = ornek(turler[i], QStringLiteral("eski soru %1").arg(i));
+        a.akrep_renk = QStringLiteral("#00000%1").arg(i);
+        a.rakam_stili = saat::rakam_stilleri().at(i % saat::rakam_stilleri().size());
+        a.saat_sayisi = 5 + i;
+        return a;
+    };
+    {
+        Ham h(yol);
+        QVERIFY(eski_tablo_olustur(h));
+        for (int i = 0; i < turler.size(); ++i)
+            QVERIFY(eski_satir_ekle(h, eski(i)));
+    }
+    const QString tum_satirlar = QStringLiteral("SELECT * FROM ayarlar ORDER BY id");
+    const QStringList once = Ham(yol).satirlar(tum_satirlar);
+    QCOMPARE(once.size(), turler.size());
+    QCOMPARE(once[0].count(QLatin1Char('|')), 10);
+
+    AyarDeposu depo(yol);
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(eski(0))));
+    for (int i = 0; i < turler.size(); ++i)
+        QCOMPARE(depo.turun_son_kaydi(turler[i]), std::optional(eskiden(eski(i))));
+    QVERIFY(depo.hata().isEmpty());
+    // Reading leaves the old table as it is.
+    QCOMPARE(Ham(yol).satirlar(tum_satirlar), once);
+
+    CalismaAyarlari yeni = ornek(turler[kaydedilen], QStringLiteral("yeni soru"));
+    yeni.etkinlik = etkinlik::OkunusundanGoster;
+    yeni.grup_sayisi = 4;
+    QVERIFY2(depo.kaydet(yeni), qPrintable(depo.hata()));
+
+    Ham h(yol);
+    QCOMPARE(h.satirlar(SutunlariListele), Sutunlar);
+    // By position: the other rows keep their first eleven columns and have NULL in the new ones;
+    // the saved row is the newest, with its exercise and count at 11 and 12.
+    QStringList beklenen;
+    for (int i = 0; i < turler.size(); ++i) {
+        if (i != kaydedilen)
+            beklenen << once[i] + QStringLiteral("|NULL|NULL");
+    }
+    QStringList disk = h.satirlar(tum_satirlar);
+    QCOMPARE(disk.size(), turler.size());
+    const QStringList son = disk.takeLast().split(QLatin1Char('|'));
+    QCOMPARE(disk, beklenen);
+    QCOMPARE(son.mid(8), (QStringList{yeni.saat_turu, yeni.rakam_stili, QStringLiteral("17"),
+                                      yeni.etkinlik, QStringLiteral("4")}));
+
+    for (int i = 0; i < turler.size(); ++i)
+        QCOMPARE(depo.turun_son_kaydi(turler[i]),
+                 std::optional(i == kaydedilen ? yeni : eskiden(eski(i))));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(eski(kaydedilen == 0 ? 1 : 0))));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+// A table that someone gave one of the new columns already, in capitals.
+void TstAyarDeposu::tableWithOneNewColumn_saveAddsOnlyTheOther() {
+    {
+        Ham h(yol);
+        QVERIFY(eski_tablo_olustur(h));
+        QVERIFY(eski_satir_ekle(h, ornek(saat::TamSaat)));
+        QVERIFY(h.calistir(QStringLiteral("ALTER TABLE ayarlar ADD COLUMN ETKINLIK TEXT")));
+    }
+    AyarDeposu depo(yol);
+    const CalismaAyarlari yeni = ornek(saat::Yarim);
+    QVERIFY2(depo.kaydet(yeni), qPrintable(depo.hata()));
+
+    QStringList beklenen = Sutunlar;
+    beklenen[11] = QStringLiteral("ETKINLIK|TEXT|0");
+    QCOMPARE(Ham(yol).satirlar(SutunlariListele), beklenen);
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(ornek(saat::TamSaat))));
+    QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(yeni));
 }
 
 void TstAyarDeposu::saveSequence_keepsOneRowPerTypeInSaveOrder_data() {
@@ -372,6 +509,7 @@ void TstAyarDeposu::awkwardText_roundTripsIntact() {
     a.meb_not = metin;
     a.ogretmen = metin;
     a.rakam_stili = metin;
+    a.etkinlik = metin;
     QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
     // The text is also the clock type: saving it again deletes only its own row.
     QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
@@ -390,61 +528,104 @@ void TstAyarDeposu::awkwardText_roundTripsIntact() {
 
 void TstAyarDeposu::foreignRow_comesBackWithoutCrash_data() {
     QTest::addColumn<QString>("degerler");   // SQL for the ten value columns
+    QTest::addColumn<QString>("yeniler");    // for etkinlik and grup_sayisi; empty leaves them out
     QTest::addColumn<QString>("akrep_renk"); // as the store hands it back
     QTest::addColumn<QString>("saat_turu");
     QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("grup_sayisi");
 
-    QTest::newRow("count stored as text")
-        << QStringLiteral("'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal "
-                          "Rakam','abc'")
-        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 0;
-    QTest::newRow("numeric text count")
-        << QStringLiteral(
-               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam','25'")
-        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 25;
-    QTest::newRow("NULL in every column")
-        << QStringLiteral("NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL") << QString()
-        << QString() << 0;
-    QTest::newRow("colour that does not parse")
-        << QStringLiteral("'s','n','o','kırmızımsı','#zzz','','#1234','Yarım','Normal Rakam',10")
-        << QStringLiteral("kırmızımsı") << QStringLiteral("Yarım") << 10;
-    QTest::newRow("count beyond int")
-        << QStringLiteral(
-               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',"
-               "99999999999")
-        << QStringLiteral("#000000") << QStringLiteral("Yarım") << INT_MAX;
-    QTest::newRow("negative count")
-        << QStringLiteral(
-               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',-7")
-        << QStringLiteral("#000000") << QStringLiteral("Yarım") << -7;
-    QTest::newRow("fractional count")
-        << QStringLiteral(
-               "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',12.9")
-        << QStringLiteral("#000000") << QStringLiteral("Yarım") << 12;
-    QTest::newRow("texts and count as blobs")
-        << QStringLiteral("X'73','n','o',X'23616263646566','#000000','#000000','#000000',"
-                          "X'596172C4B16D','Normal Rakam',X'3130'")
-        << QStringLiteral("#abcdef") << QStringLiteral("Yarım") << 10;
-    QTest::newRow("invalid utf-8")
-        << QStringLiteral("'s','n','o',X'FFFE00','#000000','#000000','#000000','Yarım',"
-                          "'Normal Rakam',3")
-        << QStringLiteral("\uFFFD\uFFFD") + QChar(0) << QStringLiteral("Yarım") << 3;
+    // Rows from a writer that knows only the first eleven columns: NULL in the new ones.
+    const auto eski = [](const char *ad, const QString &degerler, const QString &akrep_renk,
+                         const QString &saat_turu, int saat_sayisi) {
+        QTest::newRow(ad) << degerler << QString() << akrep_renk << saat_turu << saat_sayisi
+                          << etkinlik::SaatiOku << 1;
+    };
+
+    eski("count stored as text",
+         QStringLiteral("'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal "
+                        "Rakam','abc'"),
+         QStringLiteral("#000000"), QStringLiteral("Yarım"), 0);
+    eski("numeric text count",
+         QStringLiteral(
+             "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam','25'"),
+         QStringLiteral("#000000"), QStringLiteral("Yarım"), 25);
+    eski("NULL in every column",
+         QStringLiteral("NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL"), QString(), QString(),
+         0);
+    eski("colour that does not parse",
+         QStringLiteral("'s','n','o','kırmızımsı','#zzz','','#1234','Yarım','Normal Rakam',10"),
+         QStringLiteral("kırmızımsı"), QStringLiteral("Yarım"), 10);
+    eski(
+        "count beyond int",
+        QStringLiteral("'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',"
+                       "99999999999"),
+        QStringLiteral("#000000"), QStringLiteral("Yarım"), INT_MAX);
+    eski("negative count",
+         QStringLiteral(
+             "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',-7"),
+         QStringLiteral("#000000"), QStringLiteral("Yarım"), -7);
+    eski("fractional count",
+         QStringLiteral(
+             "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',12.9"),
+         QStringLiteral("#000000"), QStringLiteral("Yarım"), 12);
+    eski("texts and count as blobs",
+         QStringLiteral("X'73','n','o',X'23616263646566','#000000','#000000','#000000',"
+                        "X'596172C4B16D','Normal Rakam',X'3130'"),
+         QStringLiteral("#abcdef"), QStringLiteral("Yarım"), 10);
+    eski("invalid utf-8",
+         QStringLiteral("'s','n','o',X'FFFE00','#000000','#000000','#000000','Yarım',"
+                        "'Normal Rakam',3"),
+         QStringLiteral("\uFFFD\uFFFD") + QChar(0), QStringLiteral("Yarım"), 3);
+
+    // The same with values in the new columns.
+    const QString gecerli = QStringLiteral(
+        "'s','n','o','#000000','#000000','#000000','#000000','Yarım','Normal Rakam',10");
+    const auto yeni = [&gecerli](const char *ad, const QString &yeniler, const QString &etkinlik,
+                                 int grup_sayisi) {
+        QTest::newRow(ad) << gecerli << yeniler << QStringLiteral("#000000")
+                          << QStringLiteral("Yarım") << 10 << etkinlik << grup_sayisi;
+    };
+    yeni("NULL in both new columns", QStringLiteral("NULL,NULL"), etkinlik::SaatiOku, 1);
+    yeni("unknown exercise", QStringLiteral("'Saati Boya',2"), QStringLiteral("Saati Boya"), 2);
+    yeni("empty exercise text", QStringLiteral("'',2"), QString(), 2);
+    yeni("exercise as blob", QStringLiteral("X'4F6B756E75C59F756E752059617A',2"),
+         etkinlik::OkunusunuYaz, 2);
+    yeni("exercise NULL, count set", QStringLiteral("NULL,3"), etkinlik::SaatiOku, 3);
+    yeni("count NULL, exercise set", QStringLiteral("'Saati Göster',NULL"), etkinlik::SaatiGoster,
+         1);
+    yeni("group count 0", QStringLiteral("'Saati Göster',0"), etkinlik::SaatiGoster, 0);
+    yeni("group count 5", QStringLiteral("'Saati Göster',5"), etkinlik::SaatiGoster, 5);
+    yeni("group count -3", QStringLiteral("'Saati Göster',-3"), etkinlik::SaatiGoster, -3);
+    yeni("group count beyond int", QStringLiteral("'Saati Göster',99999999999"),
+         etkinlik::SaatiGoster, INT_MAX);
+    yeni("group count below int", QStringLiteral("'Saati Göster',-99999999999"),
+         etkinlik::SaatiGoster, INT_MIN);
+    yeni("group count as text", QStringLiteral("'Saati Göster','iki'"), etkinlik::SaatiGoster, 0);
+    yeni("group count fractional", QStringLiteral("'Saati Göster',2.7"), etkinlik::SaatiGoster, 2);
 }
 
 void TstAyarDeposu::foreignRow_comesBackWithoutCrash() {
     QFETCH(QString, degerler);
+    QFETCH(QString, yeniler);
     QFETCH(QString, akrep_renk);
     QFETCH(QString, saat_turu);
     QFETCH(int, saat_sayisi);
+    QFETCH(QString, etkinlik);
+    QFETCH(int, grup_sayisi);
 
     AyarDeposu depo(yol);
     QVERIFY(depo.kaydet(ornek(saat::TamSaat)));
     Ham h(yol);
     QVERIFY(h.calistir(QStringLiteral("DELETE FROM ayarlar")));
+    const QString yeni_sutunlar =
+        yeniler.isEmpty() ? QString() : QStringLiteral(", etkinlik, grup_sayisi");
+    const QString yeni_degerler = yeniler.isEmpty() ? QString() : QLatin1Char(',') + yeniler;
     QVERIFY(h.calistir(QStringLiteral("INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, "
                                       "akrep_renk, yelkovan_renk, cerceve_renk, dakika_renk, "
-                                      "saat_turu, rakam_stili, saat_sayisi) VALUES (") +
-                       degerler + QLatin1Char(')')));
+                                      "saat_turu, rakam_stili, saat_sayisi") +
+                       yeni_sutunlar + QStringLiteral(") VALUES (") + degerler + yeni_degerler +
+                       QLatin1Char(')')));
 
     const auto a = depo.en_eski_kayit();
     QVERIFY2(a, qPrintable(depo.hata()));
@@ -452,6 +633,12 @@ void TstAyarDeposu::foreignRow_comesBackWithoutCrash() {
     QCOMPARE(a->akrep_renk, akrep_renk);
     QCOMPARE(a->saat_turu, saat_turu);
     QCOMPARE(a->saat_sayisi, saat_sayisi);
+    QCOMPARE(a->etkinlik, etkinlik);
+    QCOMPARE(a->grup_sayisi, grup_sayisi);
+    // Recall reads the row the same way, where the type is stored as a text it can be found by.
+    if (h.satirlar(QStringLiteral("SELECT typeof(saat_turu) FROM ayarlar")) ==
+        QStringList{QStringLiteral("text")})
+        QCOMPARE(depo.turun_son_kaydi(saat_turu), a);
 }
 
 void TstAyarDeposu::saveIntoDatabaseWithoutTable_createsItKeepingTheRest() {
@@ -624,20 +811,23 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow_data() {
     QTest::addColumn<Kalinti>("kalinti");
     QTest::addColumn<bool>("once_tur"); // recall by type before restore oldest
     QTest::addColumn<bool>("kayit_var");
+    QTest::addColumn<int>("sutun"); // columns of the table the loads leave; 0 for no table
 
     const struct {
         const char *ad;
         Kalinti kalinti;
         bool kayit_var;
+        int sutun;
     } satirlar[] = {
-        {"save cut before its commit", Kalinti::KesilmisKayit, true},
-        {"save cut while writing the table page", Kalinti::YarimSayfa, true},
-        {"first save cut before its table", Kalinti::IlkKayitBosDosya, false},
-        {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false},
+        {"save cut before its commit", Kalinti::KesilmisKayit, true, 13},
+        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 13},
+        {"first save cut before its table", Kalinti::IlkKayitBosDosya, false, 0},
+        {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false, 0},
+        {"save cut while migrating an old table", Kalinti::KesilmisGecis, true, 11},
     };
     for (const auto &s : satirlar) {
-        QTest::addRow("%s, restore first", s.ad) << s.kalinti << false << s.kayit_var;
-        QTest::addRow("%s, recall first", s.ad) << s.kalinti << true << s.kayit_var;
+        QTest::addRow("%s, restore first", s.ad) << s.kalinti << false << s.kayit_var << s.sutun;
+        QTest::addRow("%s, recall first", s.ad) << s.kalinti << true << s.kayit_var << s.sutun;
     }
 }
 
@@ -647,6 +837,7 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
     QFETCH(Kalinti, kalinti);
     QFETCH(bool, once_tur);
     QFETCH(bool, kayit_var);
+    QFETCH(int, sutun);
 
     QVERIFY(hazirla(kalinti));
     const QString gunluk = yol + QStringLiteral("-journal");
@@ -656,7 +847,9 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
         QCOMPARE(Ham(yol, true).sonuc_kodu(QStringLiteral("SELECT * FROM sqlite_master")),
                  SQLITE_READONLY);
 
-    const auto beklenen = kayit_var ? std::optional(ornek(saat::TamSaat)) : std::nullopt;
+    const CalismaAyarlari kayit =
+        kalinti == Kalinti::KesilmisGecis ? eskiden(ornek(saat::TamSaat)) : ornek(saat::TamSaat);
+    const auto beklenen = kayit_var ? std::optional(kayit) : std::nullopt;
     AyarDeposu depo(yol);
     for (int i = 0; i < 2; ++i) {
         if (once_tur == (i == 0))
@@ -676,10 +869,14 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow() {
     Ham okuyucu(yol, true);
     QCOMPARE(okuyucu.satirlar(QStringLiteral("PRAGMA integrity_check")),
              QStringList{QStringLiteral("ok")});
+    QCOMPARE(okuyucu.satirlar(QStringLiteral("SELECT count(*) FROM pragma_table_info('ayarlar')")),
+             QStringList{QString::number(sutun)});
 
-    // The next save carries on from there.
+    // The next save carries on from there, with the whole table.
     QVERIFY2(depo.kaydet(ornek(saat::Yarim)), qPrintable(depo.hata()));
     QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(ornek(saat::Yarim)));
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), beklenen);
+    QCOMPARE(okuyucu.satirlar(SutunlariListele), Sutunlar);
 }
 
 void TstAyarDeposu::successAfterFailure_clearsError() {
