@@ -3,6 +3,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "calisma_kagidi.h"
+#include "etkinlikler.h"
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
@@ -61,6 +62,8 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     connect(mutfak->btn_hizli_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
     connect(mutfak->btn_tezgah_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
     connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+    connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
+            &AnalogSaatSistemi::etkinlik_degisti);
 }
 
 AnalogSaatSistemi::~AnalogSaatSistemi() = default;
@@ -193,12 +196,19 @@ void AnalogSaatSistemi::db_yukle() {
             hata_bildir(QStringLiteral("Ayarlar geri yüklenemedi"), depo.hata());
         return;
     }
+    // The design first: its exercise may rewrite a default stem, and the row's own stem must win.
+    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
     // setText lets the text edit decide between plain and rich text, as typing a tag would not.
     soru_koku_input->setText(kayit->soru_koku);
     meb_not_input->setText(kayit->meb_not);
     ogretmen_ad_input->setText(kayit->ogretmen);
-    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
     mutfak->yenile();
     QCoreApplication::processEvents();
     durum_yaz(QStringLiteral("Ayarlar geri yüklendi."));
+}
+
+void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {
+    if (const std::optional<QString> kok =
+            etkinlik::yeni_soru_koku(soru_koku_input->toPlainText(), secilen))
+        soru_koku_input->setText(*kok);
 }

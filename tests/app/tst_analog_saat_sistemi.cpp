@@ -2,8 +2,10 @@
 // database operations run against a temporary home and working directory.
 
 #include "analog_saat_sistemi.h"
+#include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
 #include "imza.h"
@@ -50,11 +52,16 @@ CalismaAyarlari beklenen_varsayilanlar() {
     a.saat_turu = QStringLiteral("Tam Saat");
     a.rakam_stili = QStringLiteral("Normal Rakam");
     a.saat_sayisi = 10;
+    a.etkinlik = QStringLiteral("Saati Oku");
+    a.grup_sayisi = 1;
     return a;
 }
 
-// Puts the ten values into both windows the way a teacher would type and pick them.
+// Puts the twelve values into both windows the way a teacher would type and pick them; the
+// exercise before the stem, which it may otherwise rewrite.
 void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
+    p.mutfak->combo_etkinlik->setCurrentText(a.etkinlik);
+    p.mutfak->spin_grup_sayisi->setValue(a.grup_sayisi);
     p.soru_koku_input->setPlainText(a.soru_koku);
     p.meb_not_input->setPlainText(a.meb_not);
     p.ogretmen_ad_input->setText(a.ogretmen);
@@ -79,6 +86,8 @@ CalismaAyarlari ozel_ayarlar(const QString &tur) {
     a.saat_turu = tur;
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 37;
+    a.etkinlik = etkinlik::OkunusunuYaz;
+    a.grup_sayisi = 3;
     return a;
 }
 
@@ -370,7 +379,7 @@ class TestAnalogSaatSistemi : public QObject {
         }
     }
 
-    // Both save buttons and both restore buttons do the same; a restore brings back all ten
+    // Both save buttons and both restore buttons do the same; a restore brings back all twelve
     // values in both windows.
     void kaydet_ve_geri_yukle_on_degeri_tasir_data() {
         QTest::addColumn<bool>("tezgahtan");
@@ -436,7 +445,8 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(p->soru_koku_input->toHtml().contains(QStringLiteral("font-weight")));
     }
 
-    // Recall by type brings back the design only; restore changes the texts too.
+    // Recall by type brings back the design only; restore changes the texts too. A default stem
+    // still follows the recalled exercise.
     void tur_bazli_yukleme_metinlere_dokunmaz() {
         const auto p = pencere_kur();
         ayarlari_gir(*p, ozel_ayarlar(saat::Yarim));
@@ -448,10 +458,122 @@ class TestAnalogSaatSistemi : public QObject {
 
         CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
         const CalismaAyarlari v = beklenen_varsayilanlar();
-        beklenen.soru_koku = v.soru_koku;
+        beklenen.soru_koku = etkinlik::varsayilan_soru_koku(beklenen.etkinlik);
         beklenen.meb_not = v.meb_not;
         beklenen.ogretmen = v.ogretmen;
         QCOMPARE(p->ayarlari_topla(), beklenen);
+    }
+
+    // The exercise and the group count of a row written by hand go through the workbench's own
+    // setters.
+    void geri_yukleme_etkinlik_ve_grubu_getirir_data() {
+        QTest::addColumn<QString>("kayitli_etkinlik");
+        QTest::addColumn<int>("kayitli_grup");
+        QTest::addColumn<QString>("beklenen_etkinlik");
+        QTest::addColumn<int>("beklenen_grup");
+
+        QTest::newRow("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4;
+        QTest::newRow("unknown exercise keeps the selection")
+            << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2;
+        QTest::newRow("group count above 4 is clamped")
+            << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4;
+        QTest::newRow("negative group count is clamped")
+            << etkinlik::SaatiOku << -1 << etkinlik::SaatiOku << 1;
+    }
+
+    void geri_yukleme_etkinlik_ve_grubu_getirir() {
+        QFETCH(QString, kayitli_etkinlik);
+        QFETCH(int, kayitli_grup);
+        QFETCH(QString, beklenen_etkinlik);
+        QFETCH(int, beklenen_grup);
+
+        {
+            AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+            QVERIFY2(depo.kaydet(ozel_ayarlar(saat::Yarim)), qPrintable(depo.hata()));
+        }
+        Ham ham(QStringLiteral("saat_sistemi.db"));
+        QVERIFY(ham.calistir(QStringLiteral("UPDATE ayarlar SET etkinlik = '%1', grup_sayisi = %2")
+                                 .arg(kayitli_etkinlik)
+                                 .arg(kayitli_grup)));
+
+        const auto p = pencere_kur();
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik::OkunusundanGoster);
+        p->btn_db_load->click();
+
+        CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
+        beklenen.etkinlik = beklenen_etkinlik;
+        beklenen.grup_sayisi = beklenen_grup;
+        QCOMPARE(p->ayarlari_topla(), beklenen);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // The stem follows the exercise only while it is one of the four defaults; a restore shows
+    // the row's own stem whatever the row's exercise.
+    void soru_koku_etkinligi_izler_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("onceki_kok"); // HTML when it starts with '<'
+        QTest::addColumn<QString>("kayitli_kok");
+        QTest::addColumn<QString>("yeni_etkinlik");
+        QTest::addColumn<QString>("beklenen_kok");
+
+        const auto v = [](const QString &e) { return etkinlik::varsayilan_soru_koku(e); };
+        const QString kendi = QStringLiteral("Saatleri dikkatle okuyalım.");
+        const QString uzatilmis = v(etkinlik::SaatiOku) + QStringLiteral(" Acele etmeyelim.");
+        const QString kayitli = QStringLiteral("Kayıtlı soru");
+        using namespace etkinlik;
+
+        QTest::newRow("teacher: default stem follows")
+            << "ogretmen" << v(SaatiOku) << kayitli << SaatiGoster << v(SaatiGoster);
+        QTest::newRow("teacher: another exercise's default follows too")
+            << "ogretmen" << v(OkunusunuYaz) << kayitli << OkunusundanGoster
+            << v(OkunusundanGoster);
+        QTest::newRow("teacher: own stem stays")
+            << "ogretmen" << kendi << kayitli << OkunusunuYaz << kendi;
+        QTest::newRow("teacher: a default with more words stays")
+            << "ogretmen" << uzatilmis << kayitli << SaatiGoster << uzatilmis;
+        QTest::newRow("teacher: rich text whose plain text is a default follows")
+            << "ogretmen" << QStringLiteral("<b>") + v(SaatiOku) + QStringLiteral("</b>") << kayitli
+            << OkunusundanGoster << v(OkunusundanGoster);
+        QTest::newRow("recall: default stem follows")
+            << "tur_bazli" << v(SaatiOku) << kayitli << OkunusunuYaz << v(OkunusunuYaz);
+        QTest::newRow("recall: own stem stays")
+            << "tur_bazli" << kendi << kayitli << SaatiGoster << kendi;
+        QTest::newRow("restore: the row's stem, another exercise's default")
+            << "geri_yukle" << v(SaatiOku) << v(SaatiGoster) << OkunusunuYaz << v(SaatiGoster);
+        QTest::newRow("restore: the row's own stem")
+            << "geri_yukle" << v(SaatiOku) << kayitli << SaatiGoster << kayitli;
+    }
+
+    void soru_koku_etkinligi_izler() {
+        QFETCH(QString, yol);
+        QFETCH(QString, onceki_kok);
+        QFETCH(QString, kayitli_kok);
+        QFETCH(QString, yeni_etkinlik);
+        QFETCH(QString, beklenen_kok);
+
+        CalismaAyarlari kayit = ozel_ayarlar(saat::Yarim);
+        kayit.soru_koku = kayitli_kok;
+        kayit.etkinlik = yeni_etkinlik;
+        AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+        QVERIFY2(depo.kaydet(kayit), qPrintable(depo.hata()));
+
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        if (onceki_kok.startsWith(QLatin1Char('<')))
+            p->soru_koku_input->setHtml(onceki_kok);
+        else
+            p->soru_koku_input->setPlainText(onceki_kok);
+
+        if (yol == QLatin1String("ogretmen"))
+            p->mutfak->combo_etkinlik->setCurrentText(yeni_etkinlik);
+        else if (yol == QLatin1String("tur_bazli"))
+            p->mutfak->btn_son_ayarlar->click();
+        else
+            p->btn_db_load->click();
+
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), yeni_etkinlik);
+        QCOMPARE(p->soru_koku_input->toPlainText(), beklenen_kok);
+        QVERIFY(bildirimler.isEmpty());
     }
 
     // A save cut off by a crash leaves its journal; restore and recall roll it back and find the
