@@ -1,30 +1,17 @@
 #include "calisma_kagidi.h"
 
-#include "birimler.h"
+#include "belgeleri_ciz.h"
 #include "cikti_adlari.h"
-#include "degerlendirme_tablosu.h"
+#include "etkinlikler.h"
 #include "kagit_plani.h"
-#include "pdf_tuval.h"
-#include "saat_yuzu.h"
-#include "sayfa_cercevesi.h"
-#include "sinif_listesi.h"
-#include "unicode_haritasi.h"
 #include "yarim_kalan_dosyalar.h"
 
-#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QThreadPool>
-
-#include <future>
 
 namespace {
-
-constexpr double cm = birim::cm;
-constexpr double W = birim::a4_genislik;
-constexpr double H = birim::a4_yukseklik;
-constexpr int SayfadakiSaat = 9;
 
 QString yerel(const QString &yol) {
     return QDir::toNativeSeparators(yol);
@@ -75,74 +62,8 @@ QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol) {
     return neden;
 }
 
-enum class Belge { Kagit, Anahtar };
-
-// What both files of one generation share.
-struct Uretim {
-    const CalismaAyarlari &ayarlar;
-    const YaziTipiCifti &yazi;
-    QString tarih;
-    QList<SaatVakti> saatler;
-};
-
-// Nine clocks to a page. The key has the same clock pages with the answers filled in, and
-// neither the assessment band nor the class list.
-void saat_sayfalari(PdfTuval &c, const Uretim &u, Belge belge) {
-    const qsizetype toplam = u.saatler.size();
-    qsizetype cizilen = 0;
-    while (cizilen < toplam) {
-        if (belge == Belge::Kagit)
-            pdf_ust_bant(c, u.yazi, u.ayarlar.saat_turu);
-        else
-            pdf_anahtar_ust_bandi(c, u.yazi, u.ayarlar.saat_turu);
-        pdf_soru(c, u.yazi, u.ayarlar.soru_koku);
-        pdf_alt_bilgi(c, u.yazi, u.tarih);
-
-        for (int i = 0; i < SayfadakiSaat && cizilen < toplam; ++i) {
-            const int satir = i / 3;
-            const int sutun = i % 3;
-            const double x = (1.5 + 6.0 * sutun + 3.0) * cm;
-            const double y = H - 7.0 * cm - 6.5 * cm * satir;
-            const SaatVakti vakit = u.saatler.at(cizilen);
-            if (belge == Belge::Kagit)
-                pdf_saat_ciz(c, x, y, 2.2 * cm, vakit, u.ayarlar);
-            else
-                pdf_cevapli_saat_ciz(c, x, y, 2.2 * cm, vakit, u.ayarlar);
-            ++cizilen;
-        }
-        if (cizilen == toplam && belge == Belge::Kagit)
-            pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
-        c.sayfayi_bitir();
-    }
-    if (belge == Belge::Kagit) {
-        pdf_sinif_listesi_tablosu(c, W, H, u.ayarlar.meb_not);
-        pdf_kapanis_alt_bilgisi(c);
-        c.sayfayi_bitir();
-    }
-}
-
 QString kagit_hatasi(const QString &yol, const QString &neden) {
     return QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(yol), neden);
-}
-
-// The document drawn in memory, its text layer mended; empty when the painter failed.
-QByteArray pdf_ciz(const Uretim &u, Belge belge) {
-    QByteArray pdf;
-    // Qt writes a PDF in thousands of small pieces; growing the buffer piece by piece would
-    // cost more than some of the drawing. A 50-clock sheet is about 70 KB.
-    pdf.reserve(128 * 1024);
-    QBuffer bellek(&pdf);
-    bellek.open(QIODevice::WriteOnly);
-    {
-        PdfTuval c(&bellek);
-        if (!c.hazir())
-            return {};
-        saat_sayfalari(c, u, belge);
-        if (!c.bitir())
-            return {};
-    }
-    bosluk_eslemelerini_duzelt(pdf);
-    return pdf;
 }
 
 // Puts `pdf` at `sonuc.dosya_yolu` only whole: a file of the same name is replaced by a
@@ -171,45 +92,88 @@ QString dosya_adi(const QDateTime &simdi, const QString &ek) {
     return cikti_adi::Onek + simdi.toString(QStringLiteral("hhmmss")) + ek + cikti_adi::Uzanti;
 }
 
-// Creates the output folder, registers the fonts, plans the clocks and writes the sheet, and
-// when the sheet is written and `anahtar` is given, the key beside it.
-KagitSonucu kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
-                       const QDateTime &simdi, QRandomGenerator &rastgele,
-                       const QList<YaziTipiAdayi> &yazi_tipi_adaylari, KagitSonucu *anahtar) {
-    KagitSonucu sonuc;
+// A key that could not be written must not leave an earlier key of its name beside the new
+// sheet, where it would pass for this sheet's key.
+void eski_anahtari_kaldir(KagitVeAnahtar &grup) {
+    const QString yol = grup.anahtar.dosya_yolu;
+    const QFileInfo eski(yol);
+    if (!eski.isSymLink() && !eski.isFile())
+        return;
+    if (QFile::remove(yol))
+        grup.silinen_eski_anahtar = yol;
+    else
+        grup.anahtar.hata +=
+            QStringLiteral(" Aynı adlı eski cevap anahtarı da silinemedi: %1.").arg(yerel(yol));
+}
+
+enum class Anahtar { Yok, Var };
+
+// Creates the output folder, registers the fonts, plans the clocks of every group, draws all
+// documents at once and puts them in place group by group: a group's key only once its sheet
+// stands.
+QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                    const QDateTime &simdi, QRandomGenerator &rastgele,
+                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
+                                    int grup_sayisi) {
     const QString klasor = cikti_klasoru(ev_dizini);
-    sonuc.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, QString()));
     if (!QDir().mkpath(klasor)) {
-        sonuc.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
-                         .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
-        return sonuc;
+        KagitVeAnahtar tek;
+        tek.kagit.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, QString()));
+        tek.kagit.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
+                             .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
+        return {tek};
     }
     yarim_kalanlari_sil(klasor);
 
-    const YaziTipiCifti yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, sonuc.uyarilar);
-    sonuc.duz_yazi_tipi = yazi.duz;
-    sonuc.kalin_yazi_tipi = yazi.kalin;
-    const Uretim u{ayarlar, yazi, simdi.toString(QStringLiteral("dd.MM.yyyy")),
-                   saatleri_belirle(ayarlar, rastgele)};
+    QStringList uyarilar;
+    BelgeTanimi ortak;
+    ortak.ayarlar = ayarlar;
+    ortak.yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, uyarilar);
+    ortak.kayitlar = yazi_tipi::tablo();
+    ortak.tarih = simdi.toString(QStringLiteral("dd.MM.yyyy"));
 
-    // The key is drawn on a second core while the sheet is drawn here. Qt's pool keeps its
-    // thread, and with it that thread's loaded fonts, from one generation to the next.
-    std::promise<QByteArray> anahtar_sozu;
-    std::future<QByteArray> anahtar_pdf = anahtar_sozu.get_future();
-    if (anahtar)
-        QThreadPool::globalInstance()->start(
-            [&u, &anahtar_sozu] { anahtar_sozu.set_value(pdf_ciz(u, Belge::Anahtar)); });
-    pdf_kaydet(sonuc, pdf_ciz(u, Belge::Kagit));
-    if (anahtar) {
-        // Waited for even when the sheet failed: the drawing reads `u`.
-        const QByteArray anahtar_baytlari = anahtar_pdf.get();
-        // The key is put in place only once the sheet stands.
-        if (sonuc.basarili()) {
-            anahtar->dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, cikti_adi::AnahtarEki));
-            anahtar->duz_yazi_tipi = yazi.duz;
-            anahtar->kalin_yazi_tipi = yazi.kalin;
-            pdf_kaydet(*anahtar, anahtar_baytlari);
+    const QList<QList<SaatVakti>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
+    std::vector<BelgeTanimi> belgeler;
+    QList<KagitVeAnahtar> sonuc;
+    for (qsizetype g = 0; g < plan.size(); ++g) {
+        BelgeTanimi belge = ortak;
+        belge.saatler = plan.at(g);
+        belge.grup = plan.size() > 1 ? grup::harfi(int(g)) : QString();
+        const QString ek = belge.grup.isEmpty() ? QString() : cikti_adi::grup_eki(belge.grup);
+        belgeler.push_back(belge);
+
+        KagitVeAnahtar dosyalar;
+        dosyalar.grup = belge.grup;
+        dosyalar.kagit.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, ek));
+        if (anahtar == Anahtar::Var) {
+            belge.tur = BelgeTuru::Anahtar;
+            belgeler.push_back(belge);
+            dosyalar.anahtar.dosya_yolu =
+                QDir(klasor).filePath(dosya_adi(simdi, ek + cikti_adi::AnahtarEki));
         }
+        for (KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar}) {
+            k->duz_yazi_tipi = ortak.yazi.duz;
+            k->kalin_yazi_tipi = ortak.yazi.kalin;
+        }
+        sonuc << dosyalar;
+    }
+    sonuc.first().kagit.uyarilar = uyarilar;
+
+    const std::vector<QByteArray> pdfler = belgeleri_ciz(std::move(belgeler));
+    std::size_t siradaki = 0;
+    for (KagitVeAnahtar &dosyalar : sonuc) {
+        pdf_kaydet(dosyalar.kagit, pdfler[siradaki++]);
+        if (anahtar == Anahtar::Yok)
+            continue;
+        const QByteArray &anahtar_pdf = pdfler[siradaki++];
+        if (!dosyalar.kagit.basarili()) {
+            // No key beside a sheet that is not there.
+            dosyalar.anahtar.dosya_yolu.clear();
+            continue;
+        }
+        pdf_kaydet(dosyalar.anahtar, anahtar_pdf);
+        if (!dosyalar.anahtar.basarili())
+            eski_anahtari_kaldir(dosyalar);
     }
     return sonuc;
 }
@@ -224,7 +188,9 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, nullptr);
+    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Yok, 1)
+        .first()
+        .kagit;
 }
 
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
@@ -236,8 +202,18 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    KagitVeAnahtar sonuc;
-    sonuc.kagit =
-        kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, &sonuc.anahtar);
-    return sonuc;
+    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var, 1)
+        .first();
+}
+
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                    const QDateTime &simdi, QRandomGenerator &rastgele) {
+    return gruplarla_yaz(ayarlar, ev_dizini, simdi, rastgele, varsayilan_yazi_tipi_adaylari());
+}
+
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+                                    const QDateTime &simdi, QRandomGenerator &rastgele,
+                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
+    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var,
+                         ayarlar.grup_sayisi);
 }

@@ -2,7 +2,6 @@
 
 #include "birimler.h"
 #include "pdf_tuval.h"
-#include "yazi_tipi_kaydi.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu,
     c.yuvarlak_dikdortgen(sol, y_pozisyonu, BantGenisligi, SatirYuksekligi, 0.1 * cm, true, true);
 
     c.dolgu_rengi(Qt::white);
-    c.yazi_tipi(yazi_tipi::kalin_ad(), 10);
+    c.yazi_tipi(c.kalin_ad(), 10);
     c.ortali_metin(genislik / 2, y_pozisyonu + 0.25 * cm,
                    QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ"));
 
@@ -43,7 +42,7 @@ void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu,
 
     const double hucre = BantGenisligi / 4;
     c.dolgu_rengi(Qt::black);
-    c.yazi_tipi(yazi_tipi::duz_ad(), 9);
+    c.yazi_tipi(c.duz_ad(), 9);
     const QList<PuanAraligi> araliklar = puan_araliklari(toplam_saat);
     for (int i = 0; i < araliklar.size(); ++i) {
         const double hucre_solu = sol + i * hucre;

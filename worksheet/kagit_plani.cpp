@@ -1,5 +1,6 @@
 #include "kagit_plani.h"
 
+#include "etkinlikler.h"
 #include "saat_havuzu.h"
 #include "saat_turleri.h"
 
@@ -17,11 +18,18 @@ int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
     return int(rastgele.bounded(60));
 }
 
-QList<SaatVakti> saatleri_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
+namespace {
+
+enum class Havuz { Sirali, Karisik };
+
+QList<SaatVakti> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele,
+                        Havuz baslangic) {
     const int toplam = qBound(1, ayarlar.saat_sayisi, 50);
     QList<SaatVakti> saatler;
     saatler.reserve(toplam);
     SaatHavuzu havuz;
+    if (baslangic == Havuz::Karisik)
+        havuz.karistir(rastgele);
     for (int i = 0; i < toplam; ++i) {
         SaatVakti vakit;
         vakit.saat = havuz.siradaki();
@@ -30,4 +38,24 @@ QList<SaatVakti> saatleri_belirle(const CalismaAyarlari &ayarlar, QRandomGenerat
         havuz.ilerle(rastgele);
     }
     return saatler;
+}
+
+} // namespace
+
+QList<SaatVakti> saatleri_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
+    return planla(ayarlar, rastgele, Havuz::Sirali);
+}
+
+QList<QList<SaatVakti>> gruplari_belirle(const CalismaAyarlari &ayarlar, int grup_sayisi,
+                                         QRandomGenerator &rastgele) {
+    const int adet = qBound(1, grup_sayisi, grup::EnFazla);
+    QList<QList<SaatVakti>> gruplar{saatleri_belirle(ayarlar, rastgele)};
+    while (gruplar.size() < adet) {
+        // Even one "Tam Saat" clock has twelve possible sheets, more than there are groups, so
+        // a new sequence always turns up.
+        QList<SaatVakti> saatler = planla(ayarlar, rastgele, Havuz::Karisik);
+        if (!gruplar.contains(saatler))
+            gruplar << std::move(saatler);
+    }
+    return gruplar;
 }

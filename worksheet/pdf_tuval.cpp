@@ -18,7 +18,8 @@ constexpr int Cozunurluk = 72 * int(Olcek);
 
 } // namespace
 
-PdfTuval::PdfTuval(QIODevice *cihaz) : yazici(cihaz) {
+PdfTuval::PdfTuval(QIODevice *cihaz, yazi_tipi::Tablo tablo)
+    : kayitlar(std::move(tablo)), yazici(cihaz) {
     yazici.setResolution(Cozunurluk);
     yazici.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -88,7 +89,7 @@ void PdfTuval::yazi_tipi(const QString &ad, double punto) {
     etkin = &yer->second;
     if (yeni) {
         // Resolved against the writer, so glyph advances are those of the 72000 dpi device.
-        etkin->font = QFont(yazi_tipi::font(ad, punto), &yazici);
+        etkin->font = QFont(kayitlar.font(ad, punto), &yazici);
         etkin->ham = QRawFont::fromFont(etkin->font);
     }
 }

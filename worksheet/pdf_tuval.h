@@ -15,6 +15,8 @@
 #include <QLineF>
 #include <QList>
 
+#include "yazi_tipi_kaydi.h"
+
 #include <unordered_map>
 
 class QIODevice;
@@ -23,8 +25,9 @@ class PdfTuval {
   public:
     enum class CizgiUcu { Kesik, Yuvarlak };
 
-    // Starts writing to `cihaz`, which must be open for writing and outlive the canvas.
-    explicit PdfTuval(QIODevice *cihaz);
+    // Starts writing to `cihaz`, which must be open for writing and outlive the canvas. Font
+    // names are resolved through `kayitlar`, never through the live registry.
+    PdfTuval(QIODevice *cihaz, yazi_tipi::Tablo kayitlar);
     ~PdfTuval();
     Q_DISABLE_COPY_MOVE(PdfTuval)
 
@@ -37,6 +40,9 @@ class PdfTuval {
     void cizgi_ucu(CizgiUcu uc);
     // `ad` is one of the registered names (see yazi_tipi_kaydi.h).
     void yazi_tipi(const QString &ad, double punto);
+    // "Arial-Bold-TR"/"Arial-TR" when the canvas's table has the TrueType pair, else Helvetica.
+    QString kalin_ad() const { return kayitlar.kalin_ad(); }
+    QString duz_ad() const { return kayitlar.duz_ad(); }
 
     void cizgi(double x1, double y1, double x2, double y2);
     // Several lines stroked as one path in the current stroke state.
@@ -88,6 +94,7 @@ class PdfTuval {
     void kalem_ve_firca(bool doldur, bool ciz);
     void yaz(double x, double y, const QString &yazi);
 
+    const yazi_tipi::Tablo kayitlar;
     QPdfWriter yazici;
     QPainter ressam;
     double sayfa_yuksekligi = 0; // of the page box as written, in points

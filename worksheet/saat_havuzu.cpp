@@ -9,9 +9,12 @@ SaatHavuzu::SaatHavuzu() {
 
 void SaatHavuzu::ilerle(QRandomGenerator &rastgele) {
     ++indeks;
-    if (indeks % 12 != 0)
-        return;
-    // Fisher-Yates: every order equally likely.
+    if (indeks % 12 == 0)
+        karistir(rastgele);
+}
+
+void SaatHavuzu::karistir(QRandomGenerator &rastgele) {
+    // Fisher-Yates
     for (qsizetype i = saatler.size() - 1; i > 0; --i) {
         const qsizetype j = rastgele.bounded(int(i) + 1);
         std::swap(saatler[i], saatler[j]);

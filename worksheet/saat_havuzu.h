@@ -13,6 +13,8 @@ class SaatHavuzu {
     int siradaki() const { return saatler.at(indeks % 12); }
     // Counts the clock as drawn; after every twelfth the pool is shuffled in place.
     void ilerle(QRandomGenerator &rastgele);
+    // A fresh random order of the twelve hours, every order equally likely.
+    void karistir(QRandomGenerator &rastgele);
 
   private:
     QList<int> saatler;

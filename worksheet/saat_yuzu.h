@@ -1,23 +1,31 @@
 #pragma once
 // One clock on the sheet or its key: dial, ticks, numerals, hands at the planned time, centre
-// dot and the answer box, holding a colon for the pupil or the answer in the key.
+// dot, and below it what the exercise asks of the pupil or, in the key, the answer.
 
 #include "calisma_ayarlari.h"
 #include "kagit_plani.h"
 
 class PdfTuval;
 
-// Everything but what goes into the answer box: the clock centred at (x, y) with radius r
-// showing `vakit`, and the empty box below it. Leaves the round line cap and the minute-hand
-// fill colour set.
+// Dial, ticks, numerals, the hands at `vakit` when `akrep_yelkovan` is set, and the centre dot,
+// for a clock centred at (x, y) with radius r. Leaves the minute-hand fill colour set, and after
+// the hands their round line cap.
 void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
-                      const CalismaAyarlari &ayarlar);
+                      const CalismaAyarlari &ayarlar, bool akrep_yelkovan);
 
-// The pupil's clock: the face with a colon in its answer box, in the minute-hand colour.
+// The pupil's clock for the exercise `ayarlar.etkinlik` (any other text reads the clock):
+// - "Saati Oku": hands, and an empty answer box with a colon in the minute-hand colour;
+// - "Saati Göster": no hands; the time in black digits in the answer box;
+// - "Okunuşunu Yaz": hands, and two grey lines to write the time on in words;
+// - "Okunuşundan Göster": no hands; the time in Turkish words below the dial.
 void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
                   const CalismaAyarlari &ayarlar);
 
-// The answer key's clock: the same face with the time in red digits in the answer box and in
-// Turkish words below it.
+// The answer key's clock, whatever the exercise: the face with hands, the time in red digits in
+// the answer box and in Turkish words below it.
 void pdf_cevapli_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
                           const CalismaAyarlari &ayarlar);
+
+// The size, from 10 pt down to no less than 8 pt, at which `okunus` in the regular font fits the
+// width a clock's column leaves for it.
+double okunus_boyu(PdfTuval &c, const QString &okunus);

@@ -4,7 +4,6 @@
 #include "imza.h"
 #include "metin_sarma.h"
 #include "pdf_tuval.h"
-#include "yazi_tipi_kaydi.h"
 
 namespace {
 
@@ -56,6 +55,14 @@ void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString
     ders_ve_konu(c, yazi, saat_turu);
 }
 
+void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &grup) {
+    if (grup.isEmpty())
+        return;
+    c.yazi_tipi(yazi.kalin, 14);
+    c.dolgu_rengi(Qt::white);
+    c.ortali_metin(W / 2, H - 2.2 * cm, grup + QStringLiteral(" GRUBU"));
+}
+
 void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
     c.yazi_tipi(yazi.kalin, 11);
     c.dolgu_rengi(Qt::red);
@@ -74,7 +81,7 @@ void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih)
 }
 
 void pdf_kapanis_alt_bilgisi(PdfTuval &c) {
-    c.yazi_tipi(yazi_tipi::duz_ad(), 8);
+    c.yazi_tipi(c.duz_ad(), 8);
     c.ortali_metin(W / 2, 1 * cm, imza + QStringLiteral(" v v1.0"));
     sayfa_numarasi_yaz(c);
 }

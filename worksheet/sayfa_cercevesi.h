@@ -1,6 +1,7 @@
 #pragma once
 // The frame of a worksheet page: header band with name box and texts, the question, and the
-// footers of the clock pages and of the closing page; and the answer key's header band.
+// footers of the clock pages and of the closing page; the answer key's header band, and the
+// group label of both.
 
 #include "yazi_tipi_arama.h"
 
@@ -14,6 +15,9 @@ void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
 // The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
 // name box and the pupil's lines.
 void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+
+// "A GRUBU" (B, C, D) in the middle of the header band; nothing for a sheet without groups.
+void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &grup);
 
 // "SORU: " in red and the question stem wrapped to 80 characters in blue.
 void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);

@@ -3,7 +3,6 @@
 #include "birimler.h"
 #include "metin_sarma.h"
 #include "pdf_tuval.h"
-#include "yazi_tipi_kaydi.h"
 
 #include <QColor>
 #include <QString>
@@ -34,7 +33,7 @@ constexpr std::array<Sutun, 4> sutunlar{{
 
 void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
                                const QString &meb_not) {
-    const QString kalin = yazi_tipi::kalin_ad();
+    const QString kalin = c.kalin_ad();
 
     c.yazi_tipi(kalin, 12);
     c.dolgu_rengi(Qt::black);

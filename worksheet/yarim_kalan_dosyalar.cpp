@@ -11,7 +11,8 @@ void yarim_kalanlari_sil(const QString &klasor) {
     // QSaveFile appends a dot and six random ASCII letters to the name of the file it replaces.
     static const QRegularExpression gecici(
         QLatin1Char('^') + QRegularExpression::escape(cikti_adi::Onek) +
-        QStringLiteral("[0-9]{6}(") + QRegularExpression::escape(cikti_adi::AnahtarEki) +
+        QStringLiteral("[0-9]{6}(_[A-D]") + QRegularExpression::escape(cikti_adi::GrupSonu) +
+        QStringLiteral(")?(") + QRegularExpression::escape(cikti_adi::AnahtarEki) +
         QStringLiteral(")?") + QRegularExpression::escape(cikti_adi::Uzanti) +
         QStringLiteral("\\.[A-Za-z]{6}$"));
     const QFileInfoList dosyalar =

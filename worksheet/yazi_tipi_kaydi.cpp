@@ -1,16 +1,8 @@
 #include "yazi_tipi_kaydi.h"
 
-#include <QHash>
-
 namespace yazi_tipi {
 
 namespace {
-
-struct Kayit {
-    QString aile;
-    QFont::Weight kalinlik;
-    QString dosya;
-};
 
 // Lives for the run: once registered, a name stays usable by every later worksheet.
 QHash<QString, Kayit> &kayitlar() {
@@ -24,6 +16,12 @@ void kaydet(const QString &ad, const QString &aile, QFont::Weight kalinlik, cons
     kayitlar().insert(ad, Kayit{aile, kalinlik, dosya});
 }
 
+Tablo tablo() {
+    Tablo t;
+    t.kayitlar = kayitlar();
+    return t;
+}
+
 bool kayitli_mi(const QString &ad) {
     return kayitlar().contains(ad);
 }
@@ -32,10 +30,10 @@ QString dosyasi(const QString &ad) {
     return kayitlar().value(ad).dosya;
 }
 
-QFont font(const QString &ad, double punto) {
+QFont Tablo::font(const QString &ad, double punto) const {
     QFont f;
-    const auto bulunan = kayitlar().constFind(ad);
-    if (bulunan != kayitlar().cend()) {
+    const auto bulunan = kayitlar.constFind(ad);
+    if (bulunan != kayitlar.cend()) {
         f = QFont(bulunan->aile);
         f.setWeight(bulunan->kalinlik);
     } else {

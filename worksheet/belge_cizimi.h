@@ -1,0 +1,29 @@
+#pragma once
+// One document of a generation (a group's sheet or its answer key) described by a single value,
+// and drawn from that value alone, so that documents can be drawn on several threads at once.
+
+#include "calisma_ayarlari.h"
+#include "kagit_plani.h"
+#include "yazi_tipi_arama.h"
+#include "yazi_tipi_kaydi.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+enum class BelgeTuru { Kagit, Anahtar };
+
+// Made on the GUI thread before any drawing starts and never changed afterwards; a drawing
+// thread reads nothing else.
+struct BelgeTanimi {
+    BelgeTuru tur = BelgeTuru::Kagit;
+    CalismaAyarlari ayarlar;
+    YaziTipiCifti yazi;        // the pair this generation's page frames use
+    yazi_tipi::Tablo kayitlar; // the registered names, for the faces, band and class list
+    QString tarih;             // dd.MM.yyyy, in every clock page's footer
+    QList<SaatVakti> saatler;  // one per clock
+    QString grup;              // "A" ... "D"; empty without groups
+};
+
+// The whole document as PDF bytes with its text layer mended; empty when the painter failed.
+QByteArray belgeyi_ciz(const BelgeTanimi &belge);
