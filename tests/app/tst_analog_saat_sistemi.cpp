@@ -96,6 +96,16 @@ QByteArray dosya_icerigi(const QString &yol) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// "_A_Grubu" ... for the groups of one click.
+QStringList grup_ekleri(int grup_sayisi) {
+    QStringList ekler;
+    for (int g = 0; g < grup_sayisi; ++g)
+        ekler << QStringLiteral("_%1_Grubu").arg(QChar(u'A' + g));
+    return ekler;
+}
+
+const QString anahtar_eki = QStringLiteral("_Cevap_Anahtari");
+
 } // namespace
 
 class TestAnalogSaatSistemi : public QObject {
@@ -115,6 +125,12 @@ class TestAnalogSaatSistemi : public QObject {
         };
         p->rastgele = QRandomGenerator(20250307);
         return p;
+    }
+
+    // A file the window writes at the fixed moment, by what follows "Analog_Saat_094512".
+    QString cikti(const QString &ek) const {
+        return ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512") + ek +
+                            QStringLiteral(".pdf"));
     }
 
   private Q_SLOTS:
@@ -377,6 +393,191 @@ class TestAnalogSaatSistemi : public QObject {
             QVERIFY2(bildirimler[0].metin.contains(QDir::toNativeSeparators(dosya)),
                      qPrintable(bildirimler[0].metin));
         }
+    }
+
+    // Every group gets its sheet and key; each sheet opens, the keys wait in the folder.
+    void gruplarin_kagitlari_yazilir_ve_acilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::newRow("two groups, 'PDF Yaz'") << 2 << false;
+        QTest::newRow("four groups, workbench quick PDF") << 4 << true;
+    }
+
+    void gruplarin_kagitlari_yazilir_ve_acilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(bool, tezgahtan);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        CiktiYakalayici cikti_metni;
+        (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
+
+        QStringList kagitlar;
+        QString satirlar;
+        for (const QString &ek : grup_ekleri(grup_sayisi)) {
+            const QString kagit = cikti(ek);
+            const QString anahtar = cikti(ek + anahtar_eki);
+            for (const QString &dosya : {kagit, anahtar})
+                QVERIFY2(dosya_icerigi(dosya).startsWith("%PDF-"), qPrintable(dosya));
+            kagitlar << kagit;
+            satirlar += QStringLiteral("PDF oluşturuldu: ") + kagit +
+                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + anahtar +
+                        QStringLiteral("\n");
+        }
+        QCOMPARE(
+            QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).entryList(QDir::Files).size(),
+            2 * grup_sayisi);
+        QCOMPARE(acilanlar, kagitlar);
+        QCOMPARE(cikti_metni.metin(), satirlar);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A folder stands where some groups' files must go: one message names exactly those groups
+    // and says why; every other file is written and every written sheet opened.
+    void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<QStringList>("engeller"); // what follows "Analog_Saat_094512"
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("adlanan_gruplar");
+
+        QTest::newRow("two groups, B's key")
+            << 2 << QStringList{QStringLiteral("_B_Grubu_Cevap_Anahtari")}
+            << "Cevap anahtarı oluşturulamadı" << QStringList{QStringLiteral("B")};
+        QTest::newRow("two groups, A's sheet")
+            << 2 << QStringList{QStringLiteral("_A_Grubu")} << "PDF oluşturulamadı"
+            << QStringList{QStringLiteral("A")};
+        QTest::newRow("four groups, B's sheet and D's key")
+            << 4
+            << QStringList{QStringLiteral("_B_Grubu"), QStringLiteral("_D_Grubu_Cevap_Anahtari")}
+            << "PDF oluşturulamadı" << QStringList{QStringLiteral("B"), QStringLiteral("D")};
+    }
+
+    void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(QStringList, engeller);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, adlanan_gruplar);
+        for (const QString &engel : engeller)
+            QVERIFY(QDir().mkpath(cikti(engel)));
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        CiktiYakalayici cikti_metni;
+        p->btn_pdf->click();
+        const QString yazilan = cikti_metni.metin();
+
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, baslik);
+        const QString &mesaj = bildirimler[0].metin;
+        for (const QString &engel : engeller) {
+            QVERIFY(QFileInfo(cikti(engel)).isDir());
+            QVERIFY2(mesaj.contains(QDir::toNativeSeparators(cikti(engel))), qPrintable(mesaj));
+            QVERIFY2(mesaj.contains(QStringLiteral("bu adda bir klasör var")), qPrintable(mesaj));
+        }
+        QVERIFY2(mesaj.endsWith(QStringLiteral("Diğer grupların dosyaları kaydedildi.")),
+                 qPrintable(mesaj));
+
+        QStringList acilmasi_gerekenler;
+        for (int g = 0; g < grup_sayisi; ++g) {
+            const QString harf(QChar(u'A' + g));
+            const QString ek = grup_ekleri(grup_sayisi).at(g);
+            QCOMPARE(mesaj.contains(harf + QStringLiteral(" grubunun ")),
+                     adlanan_gruplar.contains(harf));
+            if (engeller.contains(ek)) {
+                // No key stands beside a sheet that is not there.
+                QVERIFY(!QFileInfo::exists(cikti(ek + anahtar_eki)));
+                QVERIFY(!yazilan.contains(QStringLiteral("oluşturuldu: ") + cikti(ek)));
+                continue;
+            }
+            QVERIFY(dosya_icerigi(cikti(ek)).startsWith("%PDF-"));
+            QVERIFY(yazilan.contains(QStringLiteral("PDF oluşturuldu: ") + cikti(ek) +
+                                     QStringLiteral("\n")));
+            acilmasi_gerekenler << cikti(ek);
+            if (!engeller.contains(ek + anahtar_eki)) {
+                QVERIFY(dosya_icerigi(cikti(ek + anahtar_eki)).startsWith("%PDF-"));
+                QVERIFY(yazilan.contains(QStringLiteral("Cevap anahtarı oluşturuldu: ") +
+                                         cikti(ek + anahtar_eki) + QStringLiteral("\n")));
+            }
+        }
+        QCOMPARE(acilanlar, acilmasi_gerekenler);
+    }
+
+    // A key that could not be replaced (here a link into a folder that is gone) takes the earlier
+    // key of its name with it, and the teacher is told, with one group as with several.
+    void silinen_eski_anahtar_bildirilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<QString>("ek");
+        QTest::addColumn<QString>("onsoz");
+        QTest::newRow("one group")
+            << 1 << QString() << "Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
+        QTest::newRow("two groups, B's key")
+            << 2 << "_B_Grubu"
+            << "B grubunun çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
+    }
+
+    void silinen_eski_anahtar_bildirilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(QString, ek);
+        QFETCH(QString, onsoz);
+        const QString anahtar = cikti(ek + anahtar_eki);
+        QVERIFY(QDir().mkpath(QFileInfo(anahtar).path()));
+        QVERIFY(QFile::link(ev->filePath(QStringLiteral("kaldirilan/eski.pdf")), anahtar));
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        p->btn_pdf->click();
+
+        QVERIFY(!QFileInfo(anahtar).isSymLink());
+        QVERIFY(!QFileInfo::exists(anahtar));
+        QVERIFY(dosya_icerigi(cikti(ek)).startsWith("%PDF-"));
+        QCOMPARE(acilanlar.size(), grup_sayisi);
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Cevap anahtarı oluşturulamadı"));
+        const QString &mesaj = bildirimler[0].metin;
+        QVERIFY2(mesaj.startsWith(onsoz), qPrintable(mesaj));
+        QVERIFY2(mesaj.contains(QStringLiteral("Aynı adı taşıyan önceki bir cevap anahtarı, yeni "
+                                               "kâğıdın anahtarı sanılmasın diye silindi: ") +
+                                QDir::toNativeSeparators(anahtar)),
+                 qPrintable(mesaj));
+    }
+
+    // Without a viewer the message lists every written file under its group's name.
+    void goruntuleyici_yoksa_her_grubun_dosyalari_listelenir_data() {
+        QTest::addColumn<bool>("kayitli");
+        QTest::newRow("the opener fails") << true;
+        QTest::newRow("no PDF program registered") << false;
+    }
+
+    void goruntuleyici_yoksa_her_grubun_dosyalari_listelenir() {
+        QFETCH(bool, kayitli);
+        if (!kayitli)
+            QVERIFY(
+                QDir(goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())).removeRecursively());
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar, false);
+        p->mutfak->spin_grup_sayisi->setValue(3);
+        p->btn_pdf->click();
+
+        QStringList kagitlar;
+        QString liste;
+        for (const QString &ek : grup_ekleri(3)) {
+            kagitlar << cikti(ek);
+            liste += QStringLiteral("\n\n%1 grubu:\nÇalışma kâğıdı: %2\nCevap anahtarı: %3")
+                         .arg(ek.mid(1, 1), QDir::toNativeSeparators(cikti(ek)),
+                              QDir::toNativeSeparators(cikti(ek + anahtar_eki)));
+        }
+        // Every sheet is tried even after the first would not open.
+        QCOMPARE(acilanlar, kayitli ? kagitlar : QStringList{});
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("PDF açılamadı"));
+        QVERIFY2(bildirimler[0].metin.startsWith(
+                     QStringLiteral("Çalışma kâğıtları ve cevap anahtarları kaydedildi, ama ")),
+                 qPrintable(bildirimler[0].metin));
+        QVERIFY2(bildirimler[0].metin.endsWith(liste), qPrintable(bildirimler[0].metin));
     }
 
     // Both save buttons and both restore buttons do the same; a restore brings back all twelve
