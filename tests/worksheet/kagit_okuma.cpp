@@ -142,7 +142,11 @@ void konumu_denetle(const YazilanKagit &k) {
     QFETCH(double, y);
     QFETCH(double, punto);
     QFETCH(bool, kalin);
+    konumu_denetle(k, {sayfa, ifade, hiza, x, y, punto, kalin});
+}
 
+void konumu_denetle(const YazilanKagit &k, const YaziYeri &yer) {
+    const auto &[sayfa, ifade, hiza, x, y, punto, kalin] = yer;
     const double alt_pay = alcalma(k.ham, kalin) * punto;
     QVERIFY(!qIsNaN(alt_pay));
     const QList<QRectF> kutular = ifade_kutulari(kelimeler(*k.sayfa(sayfa)), ifade);

@@ -80,8 +80,19 @@ enum class Hiza { Sol, Orta, Sag };
 // Test data columns: page index `sayfa`, text `ifade`, alignment `hiza`, the anchor `x`, `y` in
 // points from the bottom left, the size `punto` and whether the font is bold (`kalin`).
 void konum_tablosu_sutunlari();
-// Checks the current row of that table against `k`: the text stands on the page with its
-// anchor (left end, middle or right end of its baseline) within 0.05 pt of (x, y).
+struct YaziYeri {
+    int sayfa;
+    QString ifade;
+    Hiza hiza;
+    double x;
+    double y;
+    double punto;
+    bool kalin;
+};
+// Checks that the text stands on the page with its anchor (left end, middle or right end of its
+// baseline) within 0.05 pt of (x, y); a failure is recorded in the running test.
+void konumu_denetle(const YazilanKagit &k, const YaziYeri &yer);
+// The same for the current row of that table.
 void konumu_denetle(const YazilanKagit &k);
 
 // Every ToUnicode map of the file: glyph code to Unicode code point.

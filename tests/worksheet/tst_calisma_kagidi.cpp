@@ -375,6 +375,13 @@ void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data() {
         << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Dosya << true;
     QTest::newRow("temporary file of an answer key")
         << QStringLiteral("Analog_Saat_101500_Cevap_Anahtari.pdf.qWeRtY") << Girdi::Dosya << true;
+    QTest::newRow("temporary file of a group's sheet")
+        << QStringLiteral("Analog_Saat_101500_B_Grubu.pdf.AbCdEf") << Girdi::Dosya << true;
+    QTest::newRow("temporary file of a group's key")
+        << QStringLiteral("Analog_Saat_101500_D_Grubu_Cevap_Anahtari.pdf.AbCdEf") << Girdi::Dosya
+        << true;
+    QTest::newRow("a fifth group is none of ours")
+        << QStringLiteral("Analog_Saat_101500_E_Grubu.pdf.AbCdEf") << Girdi::Dosya << false;
     QTest::newRow("temporary file of the name being written")
         << QStringLiteral("Analog_Saat_094512.pdf.zzzZZZ") << Girdi::Dosya << true;
     QTest::newRow("complete earlier worksheet")
