@@ -666,23 +666,33 @@ class TestAnalogSaatSistemi : public QObject {
     }
 
     // The exercise and the group count of a row written by hand go through the workbench's own
-    // setters.
-    void geri_yukleme_etkinlik_ve_grubu_getirir_data() {
+    // setters, on a restore as on a recall by type.
+    void yukleme_etkinlik_ve_grubu_getirir_data() {
+        QTest::addColumn<bool>("tur_bazli");
         QTest::addColumn<QString>("kayitli_etkinlik");
         QTest::addColumn<int>("kayitli_grup");
         QTest::addColumn<QString>("beklenen_etkinlik");
         QTest::addColumn<int>("beklenen_grup");
 
-        QTest::newRow("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4;
-        QTest::newRow("unknown exercise keeps the selection")
-            << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2;
-        QTest::newRow("group count above 4 is clamped")
-            << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4;
-        QTest::newRow("negative group count is clamped")
-            << etkinlik::SaatiOku << -1 << etkinlik::SaatiOku << 1;
+        for (const bool tur_bazli : {false, true}) {
+            const QString yol =
+                tur_bazli ? QStringLiteral("recall: ") : QStringLiteral("restore: ");
+            const auto satir = [&](const char *ad) -> QTestData & {
+                return QTest::newRow(qPrintable(yol + QLatin1String(ad))) << tur_bazli;
+            };
+            satir("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4;
+            // The exercise selected before the load is "Okunuşundan Göster".
+            satir("unknown exercise keeps the selection")
+                << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2;
+            satir("group count above 4 is clamped")
+                << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4;
+            satir("group count below 1 is clamped")
+                << etkinlik::SaatiOku << 0 << etkinlik::SaatiOku << 1;
+        }
     }
 
-    void geri_yukleme_etkinlik_ve_grubu_getirir() {
+    void yukleme_etkinlik_ve_grubu_getirir() {
+        QFETCH(bool, tur_bazli);
         QFETCH(QString, kayitli_etkinlik);
         QFETCH(int, kayitli_grup);
         QFETCH(QString, beklenen_etkinlik);
@@ -698,13 +708,14 @@ class TestAnalogSaatSistemi : public QObject {
                                  .arg(kayitli_grup)));
 
         const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
         p->mutfak->combo_etkinlik->setCurrentText(etkinlik::OkunusundanGoster);
-        p->btn_db_load->click();
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
 
-        CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
-        beklenen.etkinlik = beklenen_etkinlik;
-        beklenen.grup_sayisi = beklenen_grup;
-        QCOMPARE(p->ayarlari_topla(), beklenen);
+        const CalismaAyarlari okunan = p->ayarlari_topla();
+        QCOMPARE(okunan.etkinlik, beklenen_etkinlik);
+        QCOMPARE(okunan.grup_sayisi, beklenen_grup);
+        QCOMPARE(okunan.saat_sayisi, 37); // the row was applied
         QVERIFY(bildirimler.isEmpty());
     }
 

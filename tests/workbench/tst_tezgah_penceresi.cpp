@@ -5,7 +5,6 @@
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
-#include "ham_veritabani.h"
 #include "renk.h"
 #include "saat_turleri.h"
 #include "tezgah_penceresi.h"
@@ -438,49 +437,6 @@ class TestTezgahPenceresi : public QObject {
         beklenen.rakam_stili = beklenen_rakam;
         beklenen.saat_sayisi = beklenen_sayi;
         QCOMPARE(tasarim(t), beklenen);
-        QVERIFY(bildirimler.isEmpty());
-    }
-
-    // A row written by hand (or by a later version) goes through the same setters.
-    void tur_bazli_yukleme_etkinlik_ve_grubu_getirir_data() {
-        QTest::addColumn<QString>("kayitli_etkinlik");
-        QTest::addColumn<int>("kayitli_grup");
-        QTest::addColumn<QString>("beklenen_etkinlik");
-        QTest::addColumn<int>("beklenen_grup");
-
-        QTest::newRow("as written") << etkinlik::OkunusunuYaz << 2 << etkinlik::OkunusunuYaz << 2;
-        QTest::newRow("unknown exercise keeps the selection")
-            << "Saati Çiz" << 2 << etkinlik::SaatiGoster << 2;
-        QTest::newRow("group count above 4 is clamped")
-            << etkinlik::SaatiOku << 9 << etkinlik::SaatiOku << 4;
-        QTest::newRow("group count below 1 is clamped")
-            << etkinlik::OkunusundanGoster << 0 << etkinlik::OkunusundanGoster << 1;
-    }
-
-    void tur_bazli_yukleme_etkinlik_ve_grubu_getirir() {
-        QFETCH(QString, kayitli_etkinlik);
-        QFETCH(int, kayitli_grup);
-        QFETCH(QString, beklenen_etkinlik);
-        QFETCH(int, beklenen_grup);
-
-        {
-            AyarDeposu depo(ayar_dosyasi);
-            QVERIFY2(depo.kaydet(kayitli_ayarlar(saat::Yarim)), qPrintable(depo.hata()));
-        }
-        Ham ham(ayar_dosyasi);
-        QVERIFY(ham.calistir(QStringLiteral("UPDATE ayarlar SET etkinlik = '%1', grup_sayisi = %2")
-                                 .arg(kayitli_etkinlik)
-                                 .arg(kayitli_grup)));
-
-        TezgahPenceresi t;
-        t.combo_tur->setCurrentText(saat::Yarim);
-        t.combo_etkinlik->setCurrentText(etkinlik::SaatiGoster);
-        t.btn_son_ayarlar->click();
-
-        const CalismaAyarlari okunan = tasarim(t);
-        QCOMPARE(okunan.etkinlik, beklenen_etkinlik);
-        QCOMPARE(okunan.grup_sayisi, beklenen_grup);
-        QCOMPARE(okunan.saat_sayisi, 37);
         QVERIFY(bildirimler.isEmpty());
     }
 
