@@ -1,5 +1,5 @@
-// Writing the largest worksheet (50 clocks on six pages plus the class list) alone, and with its
-// six-page answer key as the program writes them.
+// Writing the largest worksheet (50 clocks on six pages plus the class list) alone, with its
+// six-page answer key as the program writes them, and as four groups' sheets and keys.
 
 #include "calisma_kagidi.h"
 #include "saat_turleri.h"
@@ -60,6 +60,25 @@ void BM_CevapAnahtarli_50Saat(benchmark::State &state) {
     state.counters["anahtar_KB"] = kilobayt(sonuc.anahtar);
 }
 
+void BM_DortGrup_50Saat(benchmark::State &state) {
+    const QTemporaryDir ev;
+    const QList<KagitVeAnahtar> gruplar =
+        elli_saat_olc(state, ev, [](const CalismaAyarlari &ayarlar, auto &&...arguman) {
+            CalismaAyarlari dort_grup = ayarlar;
+            dort_grup.grup_sayisi = 4;
+            return gruplarla_yaz(dort_grup, arguman...);
+        });
+    double kb = 0;
+    for (const KagitVeAnahtar &g : gruplar) {
+        if (!g.kagit.basarili() || !g.anahtar.basarili()) {
+            state.SkipWithError((g.kagit.hata + g.anahtar.hata).toUtf8().constData());
+            return;
+        }
+        kb += kilobayt(g.kagit) + kilobayt(g.anahtar);
+    }
+    state.counters["dosyalar_KB"] = kb;
+}
+
 } // namespace
 
 BENCHMARK(BM_CalismaKagidi_50Saat)
@@ -67,6 +86,10 @@ BENCHMARK(BM_CalismaKagidi_50Saat)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CevapAnahtarli_50Saat)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_DortGrup_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

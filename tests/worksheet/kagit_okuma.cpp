@@ -36,11 +36,14 @@ QDateTime sabit_an() {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12));
 }
 
+QByteArray tarihsiz(QByteArray pdf) {
+    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}Z)"));
+    return QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
+}
+
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum) {
     return yaz(ayarlar, ev, tohum, varsayilan_yazi_tipi_adaylari());
 }
-
-namespace {
 
 YazilanKagit yukle(const KagitSonucu &sonuc) {
     YazilanKagit k;
@@ -52,8 +55,6 @@ YazilanKagit yukle(const KagitSonucu &sonuc) {
     }
     return k;
 }
-
-} // namespace
 
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
                  const QList<YaziTipiAdayi> &adaylar) {

@@ -39,6 +39,10 @@ void sayfa_dagilimi_tablosu();
 // 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
 QDateTime sabit_an();
 
+// The file's bytes with its creation date blanked: Qt stamps the file with the minute it was
+// written.
+QByteArray tarihsiz(QByteArray pdf);
+
 struct YazilanKagit {
     KagitSonucu sonuc;
     QByteArray ham;
@@ -47,6 +51,9 @@ struct YazilanKagit {
     int sayfa_sayisi() const { return belge ? belge->numPages() : 0; }
     std::unique_ptr<Poppler::Page> sayfa(int i) const { return belge->page(i); }
 };
+
+// Reads a written file back (belge is null when it was not written).
+YazilanKagit yukle(const KagitSonucu &sonuc);
 
 // Writes with a generator seeded with `tohum` and loads the result (belge is null on failure).
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum = 7);

@@ -6,7 +6,6 @@
 #include "kagit_okuma.h"
 #include "saat_turleri.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,12 +16,6 @@ namespace {
 constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
-
-// Qt stamps the file with the minute it was written.
-QByteArray tarihsiz(QByteArray pdf) {
-    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}Z)"));
-    return QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
-}
 
 } // namespace
 

@@ -13,7 +13,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -33,11 +32,6 @@ const YaziTipiAdayi Liberation{
     QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")};
 const YaziTipiAdayi DejaVu{QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
                            QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")};
-
-QByteArray tarihsiz(QByteArray pdf) {
-    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}Z)"));
-    return QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
-}
 
 // A horizontal line as measured on the page: its middle height and its two ends, in points.
 struct OlculenCizgi {
