@@ -3,6 +3,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "calisma_kagidi.h"
+#include "etkinlikler.h"
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
@@ -20,22 +21,81 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 AnalogSaatSistemi *pencere = nullptr;
 
 namespace {
 
+QString grup_adi(const QString &harf) {
+    return harf + QStringLiteral(" grubu");
+}
+
 // The desktop folder may not be called "Desktop" on the teacher's screen, so the message
-// gives the full paths of what was written.
-QString acilamadi_metni(const KagitVeAnahtar &sonuc, const QString &neden) {
-    const bool anahtar_var = sonuc.anahtar.basarili();
-    QString metin = (anahtar_var ? QStringLiteral("Çalışma kâğıdı ve cevap anahtarı kaydedildi")
-                                 : QStringLiteral("Çalışma kâğıdı kaydedildi")) +
-                    QStringLiteral(", ama ") + neden + QStringLiteral(".\n\nÇalışma kâğıdı: ") +
-                    QDir::toNativeSeparators(sonuc.kagit.dosya_yolu);
-    if (anahtar_var)
-        metin += QStringLiteral("\nCevap anahtarı: ") +
-                 QDir::toNativeSeparators(sonuc.anahtar.dosya_yolu);
+// gives the full paths of what was written, group by group.
+QString acilamadi_metni(const QList<KagitVeAnahtar> &yazilanlar, const QString &neden) {
+    const bool anahtar_var = std::any_of(yazilanlar.cbegin(), yazilanlar.cend(),
+                                         [](const auto &s) { return s.anahtar.basarili(); });
+    QString bas;
+    if (yazilanlar.size() > 1)
+        bas = anahtar_var ? QStringLiteral("Çalışma kâğıtları ve cevap anahtarları kaydedildi")
+                          : QStringLiteral("Çalışma kâğıtları kaydedildi");
+    else
+        bas = anahtar_var ? QStringLiteral("Çalışma kâğıdı ve cevap anahtarı kaydedildi")
+                          : QStringLiteral("Çalışma kâğıdı kaydedildi");
+    QString metin = bas + QStringLiteral(", ama ") + neden + QLatin1Char('.');
+    for (const KagitVeAnahtar &s : yazilanlar) {
+        metin += QStringLiteral("\n\n");
+        if (!s.grup.isEmpty())
+            metin += grup_adi(s.grup) + QStringLiteral(":\n");
+        metin += QStringLiteral("Çalışma kâğıdı: ") + QDir::toNativeSeparators(s.kagit.dosya_yolu);
+        if (s.anahtar.basarili())
+            metin += QStringLiteral("\nCevap anahtarı: ") +
+                     QDir::toNativeSeparators(s.anahtar.dosya_yolu);
+    }
     return metin;
+}
+
+// What is missing of one group's files and why; empty when both stand. A single sheet keeps
+// the words it always had, a group is named.
+QString eksik_metni(const KagitVeAnahtar &s) {
+    if (s.kagit.basarili() && s.anahtar.basarili())
+        return {};
+    const QString kagit = s.grup.isEmpty()
+                              ? QStringLiteral("Çalışma kâğıdı")
+                              : grup_adi(s.grup) + QStringLiteral("nun çalışma kâğıdı");
+    if (!s.kagit.basarili())
+        return s.grup.isEmpty()
+                   ? s.kagit.hata
+                   : kagit + QStringLiteral(" ve cevap anahtarı kaydedilemedi.\n") + s.kagit.hata;
+    QString metin =
+        kagit + QStringLiteral(" kaydedildi, cevap anahtarı kaydedilemedi.\n") + s.anahtar.hata;
+    if (!s.silinen_eski_anahtar.isEmpty())
+        metin += QStringLiteral("\nAynı adı taşıyan önceki bir cevap anahtarı, yeni kâğıdın "
+                                "anahtarı sanılmasın diye silindi: ") +
+                 QDir::toNativeSeparators(s.silinen_eski_anahtar);
+    return metin;
+}
+
+// One message box for the whole click, however many groups failed.
+void eksikleri_bildir(const QList<KagitVeAnahtar> &sonuclar) {
+    QStringList eksikler;
+    bool kagit_eksik = false;
+    for (const KagitVeAnahtar &s : sonuclar) {
+        const QString metin = eksik_metni(s);
+        if (metin.isEmpty())
+            continue;
+        eksikler << metin;
+        kagit_eksik = kagit_eksik || !s.kagit.basarili();
+    }
+    if (eksikler.isEmpty())
+        return;
+    if (eksikler.size() < sonuclar.size())
+        eksikler << QStringLiteral("Diğer grupların dosyaları kaydedildi.");
+    hata_bildir(kagit_eksik ? QStringLiteral("PDF oluşturulamadı")
+                            : QStringLiteral("Cevap anahtarı oluşturulamadı"),
+                eksikler.join(QStringLiteral("\n\n")));
 }
 
 } // namespace
@@ -61,6 +121,8 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     connect(mutfak->btn_hizli_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
     connect(mutfak->btn_tezgah_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
     connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+    connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
+            &AnalogSaatSistemi::etkinlik_degisti);
 }
 
 AnalogSaatSistemi::~AnalogSaatSistemi() = default;
@@ -144,30 +206,38 @@ void AnalogSaatSistemi::random_saat_ayarla() {
 }
 
 void AnalogSaatSistemi::pdf_olustur() {
-    const KagitVeAnahtar sonuc =
-        cevap_anahtarli_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
-    if (!sonuc.kagit.basarili()) {
-        hata_bildir(QStringLiteral("PDF oluşturulamadı"), sonuc.kagit.hata);
+    const QList<KagitVeAnahtar> sonuclar =
+        gruplarla_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
+    QList<KagitVeAnahtar> yazilanlar;
+    std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
+                 [](const KagitVeAnahtar &s) { return s.kagit.basarili(); });
+
+    const QStringList &uyarilar = sonuclar.first().kagit.uyarilar;
+    if (!yazilanlar.isEmpty() && !uyarilar.isEmpty())
+        hata_bildir(QStringLiteral("PDF uyarısı"), uyarilar.join(QLatin1Char('\n')));
+    for (const KagitVeAnahtar &s : yazilanlar) {
+        durum_yaz(QStringLiteral("PDF oluşturuldu: ") + s.kagit.dosya_yolu);
+        if (s.anahtar.basarili())
+            durum_yaz(QStringLiteral("Cevap anahtarı oluşturuldu: ") + s.anahtar.dosya_yolu);
+    }
+    eksikleri_bildir(sonuclar);
+    if (yazilanlar.isEmpty())
+        return;
+
+    if (!pdf_goruntuleyici_var()) {
+        hata_bildir(QStringLiteral("PDF açılamadı"),
+                    acilamadi_metni(yazilanlar, QStringLiteral("bu bilgisayarda PDF dosyalarını "
+                                                               "açabilen bir program bulunamadı")));
         return;
     }
-    if (!sonuc.kagit.uyarilar.isEmpty())
-        hata_bildir(QStringLiteral("PDF uyarısı"), sonuc.kagit.uyarilar.join(QLatin1Char('\n')));
-    durum_yaz(QStringLiteral("PDF oluşturuldu: ") + sonuc.kagit.dosya_yolu);
-    if (sonuc.anahtar.basarili())
-        durum_yaz(QStringLiteral("Cevap anahtarı oluşturuldu: ") + sonuc.anahtar.dosya_yolu);
-    else
-        hata_bildir(QStringLiteral("Cevap anahtarı oluşturulamadı"),
-                    QStringLiteral("Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n") +
-                        sonuc.anahtar.hata);
-
-    if (!pdf_goruntuleyici_var())
+    // Every sheet is tried, even after one would not open; the keys wait in the folder.
+    bool hepsi_acildi = true;
+    for (const KagitVeAnahtar &s : yazilanlar)
+        hepsi_acildi = dosya_ac(s.kagit.dosya_yolu) && hepsi_acildi;
+    if (!hepsi_acildi)
         hata_bildir(QStringLiteral("PDF açılamadı"),
-                    acilamadi_metni(sonuc, QStringLiteral("bu bilgisayarda PDF dosyalarını "
-                                                          "açabilen bir program bulunamadı")));
-    else if (!dosya_ac(sonuc.kagit.dosya_yolu))
-        hata_bildir(QStringLiteral("PDF açılamadı"),
-                    acilamadi_metni(sonuc, QStringLiteral("varsayılan PDF görüntüleyici "
-                                                          "başlatılamadı")));
+                    acilamadi_metni(yazilanlar, QStringLiteral("varsayılan PDF görüntüleyici "
+                                                               "başlatılamadı")));
 }
 
 void AnalogSaatSistemi::db_kaydet() {
@@ -193,12 +263,19 @@ void AnalogSaatSistemi::db_yukle() {
             hata_bildir(QStringLiteral("Ayarlar geri yüklenemedi"), depo.hata());
         return;
     }
+    // The design first: its exercise may rewrite a default stem, and the row's own stem must win.
+    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
     // setText lets the text edit decide between plain and rich text, as typing a tag would not.
     soru_koku_input->setText(kayit->soru_koku);
     meb_not_input->setText(kayit->meb_not);
     ogretmen_ad_input->setText(kayit->ogretmen);
-    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
     mutfak->yenile();
     QCoreApplication::processEvents();
     durum_yaz(QStringLiteral("Ayarlar geri yüklendi."));
+}
+
+void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {
+    if (const std::optional<QString> kok =
+            etkinlik::yeni_soru_koku(soru_koku_input->toPlainText(), secilen))
+        soru_koku_input->setText(*kok);
 }

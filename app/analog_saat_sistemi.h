@@ -54,7 +54,7 @@ class AnalogSaatSistemi : public QMainWindow {
     // Picks the random clock type and, in the PDF, the minutes and hour order.
     QRandomGenerator rastgele;
 
-    // The ten worksheet values as they stand in both windows right now.
+    // The twelve worksheet values as they stand in both windows right now.
     CalismaAyarlari ayarlari_topla() const;
 
   public Q_SLOTS:
@@ -63,6 +63,8 @@ class AnalogSaatSistemi : public QMainWindow {
     void pdf_olustur();
     void db_kaydet();
     void db_yukle();
+    // A stem still one of the exercises' defaults follows the newly chosen exercise.
+    void etkinlik_degisti(const QString &secilen);
 
   private:
     void arayuz_kur();

@@ -2,6 +2,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
 
@@ -63,6 +64,18 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>PDF'deki Saat Sayısı:</b>")));
     ayarlar_layout->addWidget(spin_saat_sayisi);
 
+    combo_etkinlik = new QComboBox;
+    combo_etkinlik->addItems(etkinlik::etkinlikler());
+    combo_etkinlik->setCurrentText(varsayilan.etkinlik);
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Etkinlik:</b>")));
+    ayarlar_layout->addWidget(combo_etkinlik);
+
+    spin_grup_sayisi = new QSpinBox;
+    spin_grup_sayisi->setRange(1, grup::EnFazla);
+    spin_grup_sayisi->setValue(varsayilan.grup_sayisi);
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Grup Sayısı:</b>")));
+    ayarlar_layout->addWidget(spin_grup_sayisi);
+
     btn_son_ayarlar = buton(QStringLiteral("🔄 Seçili Türün Son Ayarlarını Getir"),
                             QStringLiteral("background-color: #16a085; color: white; "
                                            "font-weight: bold; padding: 5px; margin-top: 5px;"));
@@ -95,7 +108,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
             [this] { renk_sec(QStringLiteral("cerceve")); });
     connect(btn_dakika_renk, &QPushButton::clicked, this,
             [this] { renk_sec(QStringLiteral("dakika")); });
-    // Connected only now, so filling the combo boxes above asked for no repaint.
+    // Connected only now, so filling the combo boxes above asked for no repaint. The exercise and
+    // the group count are not connected: the preview always shows the design with its hands.
     connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
@@ -109,6 +123,8 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.saat_turu = combo_tur->currentText();
     ayarlar.rakam_stili = combo_rakam->currentText();
     ayarlar.saat_sayisi = spin_saat_sayisi->value();
+    ayarlar.etkinlik = combo_etkinlik->currentText();
+    ayarlar.grup_sayisi = spin_grup_sayisi->value();
 }
 
 void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -124,6 +140,8 @@ void TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil t
         combo_tur->setCurrentText(ayarlar.saat_turu);
     combo_rakam->setCurrentText(ayarlar.rakam_stili);
     spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
+    combo_etkinlik->setCurrentText(ayarlar.etkinlik);
+    spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
 }
 
 OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {

@@ -2,8 +2,10 @@
 // database operations run against a temporary home and working directory.
 
 #include "analog_saat_sistemi.h"
+#include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
 #include "imza.h"
@@ -50,11 +52,16 @@ CalismaAyarlari beklenen_varsayilanlar() {
     a.saat_turu = QStringLiteral("Tam Saat");
     a.rakam_stili = QStringLiteral("Normal Rakam");
     a.saat_sayisi = 10;
+    a.etkinlik = QStringLiteral("Saati Oku");
+    a.grup_sayisi = 1;
     return a;
 }
 
-// Puts the ten values into both windows the way a teacher would type and pick them.
+// Puts the twelve values into both windows the way a teacher would type and pick them; the
+// exercise before the stem, which it may otherwise rewrite.
 void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
+    p.mutfak->combo_etkinlik->setCurrentText(a.etkinlik);
+    p.mutfak->spin_grup_sayisi->setValue(a.grup_sayisi);
     p.soru_koku_input->setPlainText(a.soru_koku);
     p.meb_not_input->setPlainText(a.meb_not);
     p.ogretmen_ad_input->setText(a.ogretmen);
@@ -79,6 +86,8 @@ CalismaAyarlari ozel_ayarlar(const QString &tur) {
     a.saat_turu = tur;
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 37;
+    a.etkinlik = etkinlik::OkunusunuYaz;
+    a.grup_sayisi = 3;
     return a;
 }
 
@@ -86,6 +95,16 @@ QByteArray dosya_icerigi(const QString &yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// "_A_Grubu" ... for the groups of one click.
+QStringList grup_ekleri(int grup_sayisi) {
+    QStringList ekler;
+    for (int g = 0; g < grup_sayisi; ++g)
+        ekler << QStringLiteral("_%1_Grubu").arg(QChar(u'A' + g));
+    return ekler;
+}
+
+const QString anahtar_eki = QStringLiteral("_Cevap_Anahtari");
 
 } // namespace
 
@@ -106,6 +125,12 @@ class TestAnalogSaatSistemi : public QObject {
         };
         p->rastgele = QRandomGenerator(20250307);
         return p;
+    }
+
+    // A file the window writes at the fixed moment, by what follows "Analog_Saat_094512".
+    QString cikti(const QString &ek) const {
+        return ev->filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512") + ek +
+                            QStringLiteral(".pdf"));
     }
 
   private Q_SLOTS:
@@ -370,7 +395,192 @@ class TestAnalogSaatSistemi : public QObject {
         }
     }
 
-    // Both save buttons and both restore buttons do the same; a restore brings back all ten
+    // Every group gets its sheet and key; each sheet opens, the keys wait in the folder.
+    void gruplarin_kagitlari_yazilir_ve_acilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::newRow("two groups, 'PDF Yaz'") << 2 << false;
+        QTest::newRow("four groups, workbench quick PDF") << 4 << true;
+    }
+
+    void gruplarin_kagitlari_yazilir_ve_acilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(bool, tezgahtan);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        CiktiYakalayici cikti_metni;
+        (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
+
+        QStringList kagitlar;
+        QString satirlar;
+        for (const QString &ek : grup_ekleri(grup_sayisi)) {
+            const QString kagit = cikti(ek);
+            const QString anahtar = cikti(ek + anahtar_eki);
+            for (const QString &dosya : {kagit, anahtar})
+                QVERIFY2(dosya_icerigi(dosya).startsWith("%PDF-"), qPrintable(dosya));
+            kagitlar << kagit;
+            satirlar += QStringLiteral("PDF oluşturuldu: ") + kagit +
+                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + anahtar +
+                        QStringLiteral("\n");
+        }
+        QCOMPARE(
+            QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).entryList(QDir::Files).size(),
+            2 * grup_sayisi);
+        QCOMPARE(acilanlar, kagitlar);
+        QCOMPARE(cikti_metni.metin(), satirlar);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A folder stands where some groups' files must go: one message names exactly those groups
+    // and says why; every other file is written and every written sheet opened.
+    void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<QStringList>("engeller"); // what follows "Analog_Saat_094512"
+        QTest::addColumn<QString>("baslik");
+        QTest::addColumn<QStringList>("adlanan_gruplar");
+
+        QTest::newRow("two groups, B's key")
+            << 2 << QStringList{QStringLiteral("_B_Grubu_Cevap_Anahtari")}
+            << "Cevap anahtarı oluşturulamadı" << QStringList{QStringLiteral("B")};
+        QTest::newRow("two groups, A's sheet")
+            << 2 << QStringList{QStringLiteral("_A_Grubu")} << "PDF oluşturulamadı"
+            << QStringList{QStringLiteral("A")};
+        QTest::newRow("four groups, B's sheet and D's key")
+            << 4
+            << QStringList{QStringLiteral("_B_Grubu"), QStringLiteral("_D_Grubu_Cevap_Anahtari")}
+            << "PDF oluşturulamadı" << QStringList{QStringLiteral("B"), QStringLiteral("D")};
+    }
+
+    void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(QStringList, engeller);
+        QFETCH(QString, baslik);
+        QFETCH(QStringList, adlanan_gruplar);
+        for (const QString &engel : engeller)
+            QVERIFY(QDir().mkpath(cikti(engel)));
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        CiktiYakalayici cikti_metni;
+        p->btn_pdf->click();
+        const QString yazilan = cikti_metni.metin();
+
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, baslik);
+        const QString &mesaj = bildirimler[0].metin;
+        for (const QString &engel : engeller) {
+            QVERIFY(QFileInfo(cikti(engel)).isDir());
+            QVERIFY2(mesaj.contains(QDir::toNativeSeparators(cikti(engel))), qPrintable(mesaj));
+            QVERIFY2(mesaj.contains(QStringLiteral("bu adda bir klasör var")), qPrintable(mesaj));
+        }
+        QVERIFY2(mesaj.endsWith(QStringLiteral("Diğer grupların dosyaları kaydedildi.")),
+                 qPrintable(mesaj));
+
+        QStringList acilmasi_gerekenler;
+        for (int g = 0; g < grup_sayisi; ++g) {
+            const QString harf(QChar(u'A' + g));
+            const QString ek = grup_ekleri(grup_sayisi).at(g);
+            QCOMPARE(mesaj.contains(harf + QStringLiteral(" grubunun ")),
+                     adlanan_gruplar.contains(harf));
+            if (engeller.contains(ek)) {
+                // No key stands beside a sheet that is not there.
+                QVERIFY(!QFileInfo::exists(cikti(ek + anahtar_eki)));
+                QVERIFY(!yazilan.contains(QStringLiteral("oluşturuldu: ") + cikti(ek)));
+                continue;
+            }
+            QVERIFY(dosya_icerigi(cikti(ek)).startsWith("%PDF-"));
+            QVERIFY(yazilan.contains(QStringLiteral("PDF oluşturuldu: ") + cikti(ek) +
+                                     QStringLiteral("\n")));
+            acilmasi_gerekenler << cikti(ek);
+            if (!engeller.contains(ek + anahtar_eki)) {
+                QVERIFY(dosya_icerigi(cikti(ek + anahtar_eki)).startsWith("%PDF-"));
+                QVERIFY(yazilan.contains(QStringLiteral("Cevap anahtarı oluşturuldu: ") +
+                                         cikti(ek + anahtar_eki) + QStringLiteral("\n")));
+            }
+        }
+        QCOMPARE(acilanlar, acilmasi_gerekenler);
+    }
+
+    // A key that could not be replaced (here a link into a folder that is gone) takes the earlier
+    // key of its name with it, and the teacher is told, with one group as with several.
+    void silinen_eski_anahtar_bildirilir_data() {
+        QTest::addColumn<int>("grup_sayisi");
+        QTest::addColumn<QString>("ek");
+        QTest::addColumn<QString>("onsoz");
+        QTest::newRow("one group")
+            << 1 << QString() << "Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
+        QTest::newRow("two groups, B's key")
+            << 2 << "_B_Grubu"
+            << "B grubunun çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
+    }
+
+    void silinen_eski_anahtar_bildirilir() {
+        QFETCH(int, grup_sayisi);
+        QFETCH(QString, ek);
+        QFETCH(QString, onsoz);
+        const QString anahtar = cikti(ek + anahtar_eki);
+        QVERIFY(QDir().mkpath(QFileInfo(anahtar).path()));
+        QVERIFY(QFile::link(ev->filePath(QStringLiteral("kaldirilan/eski.pdf")), anahtar));
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
+        p->btn_pdf->click();
+
+        QVERIFY(!QFileInfo(anahtar).isSymLink());
+        QVERIFY(!QFileInfo::exists(anahtar));
+        QVERIFY(dosya_icerigi(cikti(ek)).startsWith("%PDF-"));
+        QCOMPARE(acilanlar.size(), grup_sayisi);
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Cevap anahtarı oluşturulamadı"));
+        const QString &mesaj = bildirimler[0].metin;
+        QVERIFY2(mesaj.startsWith(onsoz), qPrintable(mesaj));
+        QVERIFY2(mesaj.contains(QStringLiteral("Aynı adı taşıyan önceki bir cevap anahtarı, yeni "
+                                               "kâğıdın anahtarı sanılmasın diye silindi: ") +
+                                QDir::toNativeSeparators(anahtar)),
+                 qPrintable(mesaj));
+    }
+
+    // Without a viewer the message lists every written file under its group's name.
+    void goruntuleyici_yoksa_her_grubun_dosyalari_listelenir_data() {
+        QTest::addColumn<bool>("kayitli");
+        QTest::newRow("the opener fails") << true;
+        QTest::newRow("no PDF program registered") << false;
+    }
+
+    void goruntuleyici_yoksa_her_grubun_dosyalari_listelenir() {
+        QFETCH(bool, kayitli);
+        if (!kayitli)
+            QVERIFY(
+                QDir(goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())).removeRecursively());
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar, false);
+        p->mutfak->spin_grup_sayisi->setValue(3);
+        p->btn_pdf->click();
+
+        QStringList kagitlar;
+        QString liste;
+        for (const QString &ek : grup_ekleri(3)) {
+            kagitlar << cikti(ek);
+            liste += QStringLiteral("\n\n%1 grubu:\nÇalışma kâğıdı: %2\nCevap anahtarı: %3")
+                         .arg(ek.mid(1, 1), QDir::toNativeSeparators(cikti(ek)),
+                              QDir::toNativeSeparators(cikti(ek + anahtar_eki)));
+        }
+        // Every sheet is tried even after the first would not open.
+        QCOMPARE(acilanlar, kayitli ? kagitlar : QStringList{});
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("PDF açılamadı"));
+        QVERIFY2(bildirimler[0].metin.startsWith(
+                     QStringLiteral("Çalışma kâğıtları ve cevap anahtarları kaydedildi, ama ")),
+                 qPrintable(bildirimler[0].metin));
+        QVERIFY2(bildirimler[0].metin.endsWith(liste), qPrintable(bildirimler[0].metin));
+    }
+
+    // Both save buttons and both restore buttons do the same; a restore brings back all twelve
     // values in both windows.
     void kaydet_ve_geri_yukle_on_degeri_tasir_data() {
         QTest::addColumn<bool>("tezgahtan");
@@ -436,7 +646,8 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(p->soru_koku_input->toHtml().contains(QStringLiteral("font-weight")));
     }
 
-    // Recall by type brings back the design only; restore changes the texts too.
+    // Recall by type brings back the design only; restore changes the texts too. A default stem
+    // still follows the recalled exercise.
     void tur_bazli_yukleme_metinlere_dokunmaz() {
         const auto p = pencere_kur();
         ayarlari_gir(*p, ozel_ayarlar(saat::Yarim));
@@ -448,10 +659,133 @@ class TestAnalogSaatSistemi : public QObject {
 
         CalismaAyarlari beklenen = ozel_ayarlar(saat::Yarim);
         const CalismaAyarlari v = beklenen_varsayilanlar();
-        beklenen.soru_koku = v.soru_koku;
+        beklenen.soru_koku = etkinlik::varsayilan_soru_koku(beklenen.etkinlik);
         beklenen.meb_not = v.meb_not;
         beklenen.ogretmen = v.ogretmen;
         QCOMPARE(p->ayarlari_topla(), beklenen);
+    }
+
+    // The exercise and the group count of a row written by hand go through the workbench's own
+    // setters, on a restore as on a recall by type.
+    void yukleme_etkinlik_ve_grubu_getirir_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::addColumn<QString>("kayitli_etkinlik");
+        QTest::addColumn<int>("kayitli_grup");
+        QTest::addColumn<QString>("beklenen_etkinlik");
+        QTest::addColumn<int>("beklenen_grup");
+
+        for (const bool tur_bazli : {false, true}) {
+            const QString yol =
+                tur_bazli ? QStringLiteral("recall: ") : QStringLiteral("restore: ");
+            const auto satir = [&](const char *ad) -> QTestData & {
+                return QTest::newRow(qPrintable(yol + QLatin1String(ad))) << tur_bazli;
+            };
+            satir("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4;
+            // The exercise selected before the load is "Okunuşundan Göster".
+            satir("unknown exercise keeps the selection")
+                << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2;
+            satir("group count above 4 is clamped")
+                << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4;
+            satir("group count below 1 is clamped")
+                << etkinlik::SaatiOku << 0 << etkinlik::SaatiOku << 1;
+        }
+    }
+
+    void yukleme_etkinlik_ve_grubu_getirir() {
+        QFETCH(bool, tur_bazli);
+        QFETCH(QString, kayitli_etkinlik);
+        QFETCH(int, kayitli_grup);
+        QFETCH(QString, beklenen_etkinlik);
+        QFETCH(int, beklenen_grup);
+
+        {
+            AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+            QVERIFY2(depo.kaydet(ozel_ayarlar(saat::Yarim)), qPrintable(depo.hata()));
+        }
+        Ham ham(QStringLiteral("saat_sistemi.db"));
+        QVERIFY(ham.calistir(QStringLiteral("UPDATE ayarlar SET etkinlik = '%1', grup_sayisi = %2")
+                                 .arg(kayitli_etkinlik)
+                                 .arg(kayitli_grup)));
+
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik::OkunusundanGoster);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+
+        const CalismaAyarlari okunan = p->ayarlari_topla();
+        QCOMPARE(okunan.etkinlik, beklenen_etkinlik);
+        QCOMPARE(okunan.grup_sayisi, beklenen_grup);
+        QCOMPARE(okunan.saat_sayisi, 37); // the row was applied
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // The stem follows the exercise only while it is one of the four defaults; a restore shows
+    // the row's own stem whatever the row's exercise.
+    void soru_koku_etkinligi_izler_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("onceki_kok"); // HTML when it starts with '<'
+        QTest::addColumn<QString>("kayitli_kok");
+        QTest::addColumn<QString>("yeni_etkinlik");
+        QTest::addColumn<QString>("beklenen_kok");
+
+        const auto v = [](const QString &e) { return etkinlik::varsayilan_soru_koku(e); };
+        const QString kendi = QStringLiteral("Saatleri dikkatle okuyalım.");
+        const QString uzatilmis = v(etkinlik::SaatiOku) + QStringLiteral(" Acele etmeyelim.");
+        const QString kayitli = QStringLiteral("Kayıtlı soru");
+        using namespace etkinlik;
+
+        QTest::newRow("teacher: default stem follows")
+            << "ogretmen" << v(SaatiOku) << kayitli << SaatiGoster << v(SaatiGoster);
+        QTest::newRow("teacher: another exercise's default follows too")
+            << "ogretmen" << v(OkunusunuYaz) << kayitli << OkunusundanGoster
+            << v(OkunusundanGoster);
+        QTest::newRow("teacher: own stem stays")
+            << "ogretmen" << kendi << kayitli << OkunusunuYaz << kendi;
+        QTest::newRow("teacher: a default with more words stays")
+            << "ogretmen" << uzatilmis << kayitli << SaatiGoster << uzatilmis;
+        QTest::newRow("teacher: rich text whose plain text is a default follows")
+            << "ogretmen" << QStringLiteral("<b>") + v(SaatiOku) + QStringLiteral("</b>") << kayitli
+            << OkunusundanGoster << v(OkunusundanGoster);
+        QTest::newRow("recall: default stem follows")
+            << "tur_bazli" << v(SaatiOku) << kayitli << OkunusunuYaz << v(OkunusunuYaz);
+        QTest::newRow("recall: own stem stays")
+            << "tur_bazli" << kendi << kayitli << SaatiGoster << kendi;
+        QTest::newRow("restore: the row's stem, another exercise's default")
+            << "geri_yukle" << v(SaatiOku) << v(SaatiGoster) << OkunusunuYaz << v(SaatiGoster);
+        QTest::newRow("restore: the row's own stem")
+            << "geri_yukle" << v(SaatiOku) << kayitli << SaatiGoster << kayitli;
+    }
+
+    void soru_koku_etkinligi_izler() {
+        QFETCH(QString, yol);
+        QFETCH(QString, onceki_kok);
+        QFETCH(QString, kayitli_kok);
+        QFETCH(QString, yeni_etkinlik);
+        QFETCH(QString, beklenen_kok);
+
+        CalismaAyarlari kayit = ozel_ayarlar(saat::Yarim);
+        kayit.soru_koku = kayitli_kok;
+        kayit.etkinlik = yeni_etkinlik;
+        AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+        QVERIFY2(depo.kaydet(kayit), qPrintable(depo.hata()));
+
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        if (onceki_kok.startsWith(QLatin1Char('<')))
+            p->soru_koku_input->setHtml(onceki_kok);
+        else
+            p->soru_koku_input->setPlainText(onceki_kok);
+
+        if (yol == QLatin1String("ogretmen"))
+            p->mutfak->combo_etkinlik->setCurrentText(yeni_etkinlik);
+        else if (yol == QLatin1String("tur_bazli"))
+            p->mutfak->btn_son_ayarlar->click();
+        else
+            p->btn_db_load->click();
+
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), yeni_etkinlik);
+        QCOMPARE(p->soru_koku_input->toPlainText(), beklenen_kok);
+        QVERIFY(bildirimler.isEmpty());
     }
 
     // A save cut off by a crash leaves its journal; restore and recall roll it back and find the

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <poppler-qt6.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <utility>
 
 // The main window's buttons are flat, so they are found by their exact colours. The workbench's
 // buttons are drawn with a gradient; only the recall button has a colour nothing else in the
@@ -23,8 +27,31 @@ const QString renk_diyalogu_basligi = QStringLiteral("Renk Seç");
 const int hizli_pdf_adimi = 1;
 const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
-// Back from the recall button past the count, the numeral style and the clock type.
-const int dakika_rengi_adimi = -4;
+// Back from the recall button: the group count, the exercise, the clock count, the numeral style,
+// the clock type, then the colour buttons.
+const int grup_sayisi_adimi = -1;
+const int saat_turu_adimi = -5;
+const int dakika_rengi_adimi = -6;
+
+// The times written as digits ("09:45") on the first `sayfa_sayisi` pages, page by page and
+// each page top to bottom, left to right: the order of the clocks, whatever the drawing order.
+QStringList rakamla_saatler(const Poppler::Document &belge, int sayfa_sayisi) {
+    static const QRegularExpression rakamla(QStringLiteral("^\\d\\d:\\d\\d$"));
+    QStringList saatler;
+    for (int s = 0; s < sayfa_sayisi; ++s) {
+        QList<std::pair<QPointF, QString>> sayfadakiler;
+        for (const auto &kutu : belge.page(s)->textList()) {
+            if (rakamla.match(kutu->text()).hasMatch())
+                sayfadakiler.append({kutu->boundingBox().topLeft().toPoint(), kutu->text()});
+        }
+        std::sort(sayfadakiler.begin(), sayfadakiler.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.first.y(), a.first.x()) < std::pair(b.first.y(), b.first.x());
+        });
+        for (const auto &[konum, metin] : sayfadakiler)
+            saatler << metin;
+    }
+    return saatler;
+}
 } // namespace
 
 class TstUctanUca : public QObject {
@@ -33,13 +60,16 @@ class TstUctanUca : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void teacherDesignsSavesRestoresAndPrints();
+    void teacherPrintsTwoGroupsOfShowTheTime();
     void colourDialog_isTurkishOnAnEnglishSystem();
 
   private:
     // Waits until the program has printed `satir` as a whole line.
     bool satir_bekle(const QString &satir, int ms = 10000);
     bool tikla(const QRect &alan, const QColor &renk);
-    // Clicks the recall button, then walks the tab order `adim` steps (back when negative).
+    // Walks the tab order `adim` steps from the focused widget (back when negative).
+    bool sekme(int adim);
+    // Clicks the recall button, then walks the tab order `adim` steps.
     bool son_ayarlardan_git(int adim);
     // Picks the clock type after the current one.
     bool sonraki_saat_turu();
@@ -114,15 +144,18 @@ bool TstUctanUca::son_ayarlardan_git(int adim) {
     // Only the settings column: the preview's green dial is close to the button's colour.
     QRect ayarlar_sutunu = tezgah;
     ayarlar_sutunu.setWidth(tezgah.width() * 2 / 5);
-    bool tamam = tikla(ayarlar_sutunu, son_ayarlar_dugmesi);
+    return tikla(ayarlar_sutunu, son_ayarlar_dugmesi) && sekme(adim);
+}
+
+bool TstUctanUca::sekme(int adim) {
+    bool tamam = true;
     for (int i = 0; tamam && i < qAbs(adim); ++i)
         tamam = ekran.tus(adim > 0 ? QStringLiteral("Tab") : QStringLiteral("shift+Tab"));
     return tamam;
 }
 
 bool TstUctanUca::sonraki_saat_turu() {
-    // Back from the recall button: the count, the numeral style, then the clock type.
-    return son_ayarlardan_git(-3) && ekran.tus(QStringLiteral("Down"));
+    return son_ayarlardan_git(saat_turu_adimi) && ekran.tus(QStringLiteral("Down"));
 }
 
 bool TstUctanUca::tezgah_dugmesine_bas(int adim) {
@@ -216,6 +249,60 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     sqlite3_finalize(ifade);
     sqlite3_close(db);
 
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// "Saati Göster" for two groups: each group's sheet shows the times in digits in its boxes and
+// its key answers the same clocks; the groups' times differ.
+void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
+    // Clicking the recall button recalls the type's design, so everything after it is keyboard.
+    QVERIFY(son_ayarlardan_git(grup_sayisi_adimi));
+    QVERIFY(ekran.tus(QStringLiteral("Up"))); // 1 -> 2 groups
+    QVERIFY(sekme(-1));
+    QVERIFY(ekran.tus(QStringLiteral("Down"))); // Saati Oku -> Saati Göster
+    QVERIFY(sekme(3));                          // the group count, recall, quick PDF
+    QVERIFY(ekran.tus(QStringLiteral("space")));
+
+    // The first test's sheet was opened before; both groups' sheets follow it, keys are not.
+    const auto acilanlari_oku = [this] {
+        QFile f(ev.filePath(QStringLiteral("acilanlar.txt")));
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 3, 10000);
+    const QStringList acilan_yollar = acilanlari_oku();
+    QCOMPARE(acilan_yollar.size(), 3);
+
+    QList<QStringList> grup_saatleri;
+    for (int g = 0; g < 2; ++g) {
+        const QString harf(QChar(u'A' + g));
+        const QString kagit_yolu = QUrl(acilan_yollar.at(1 + g)).toLocalFile();
+        QVERIFY2(
+            kagit_yolu.startsWith(ev.filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_"))),
+            qPrintable(kagit_yolu));
+        QVERIFY2(kagit_yolu.endsWith(QLatin1Char('_') + harf + QStringLiteral("_Grubu.pdf")),
+                 qPrintable(kagit_yolu));
+        const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
+        QVERIFY(satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu));
+        QVERIFY(satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
+
+        auto kagit = Poppler::Document::load(kagit_yolu);
+        auto anahtar = Poppler::Document::load(anahtar_yolu);
+        QVERIFY(kagit && anahtar);
+        QCOMPARE(kagit->numPages(), 3);
+        QCOMPARE(anahtar->numPages(), 2);
+        for (int s = 0; s < 2; ++s) {
+            for (const auto *belge : {kagit.get(), anahtar.get()})
+                QVERIFY(belge->page(s)->text(QRectF()).contains(harf + QStringLiteral(" GRUBU")));
+        }
+        const QStringList saatler = rakamla_saatler(*kagit, 2);
+        QCOMPARE(saatler.size(), 10); // one time per clock, in its box
+        QCOMPARE(rakamla_saatler(*anahtar, 2), saatler);
+        grup_saatleri << saatler;
+    }
+    QCOMPARE(acilan_yollar.at(1).chopped(12), acilan_yollar.at(2).chopped(12)); // one hhmmss
+    QVERIFY(grup_saatleri.at(0) != grup_saatleri.at(1));
     QCOMPARE(program.state(), QProcess::Running);
 }
 

@@ -4,6 +4,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
 #include "tezgah_penceresi.h"
@@ -61,6 +62,8 @@ CalismaAyarlari kayitli_ayarlar(const QString &tur) {
     a.saat_turu = tur;
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 37;
+    a.etkinlik = etkinlik::OkunusundanGoster;
+    a.grup_sayisi = 3;
     return a;
 }
 
@@ -69,6 +72,25 @@ CalismaAyarlari tasarim(const TezgahPenceresi &t) {
     CalismaAyarlari a;
     t.tasarimi_oku(a);
     return a;
+}
+
+QStringList ogeler(const QComboBox *kutu) {
+    QStringList liste;
+    for (int i = 0; i < kutu->count(); ++i)
+        liste << kutu->itemText(i);
+    return liste;
+}
+
+// The widgets the Tab key reaches from the dialog on, in order, as QWidget::focusNextPrevChild
+// walks them: a spin box's own line edit hands its focus to the spin box.
+QList<QWidget *> tab_sirasi(QWidget *pencere) {
+    QList<QWidget *> sira;
+    for (QWidget *w = pencere->nextInFocusChain(); w != pencere; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isEnabled() &&
+            w->isVisibleTo(pencere))
+            sira << w;
+    }
+    return sira;
 }
 
 QMap<QString, QString> renkler(const TezgahPenceresi &t) {
@@ -110,21 +132,52 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(renk_adi(t.renk_cerceve), QStringLiteral("#099369"));
         QCOMPARE(renk_adi(t.renk_dakika), QStringLiteral("#808080"));
 
-        QStringList turler;
-        for (int i = 0; i < t.combo_tur->count(); ++i)
-            turler << t.combo_tur->itemText(i);
-        QCOMPARE(turler, saat::turler());
+        QCOMPARE(ogeler(t.combo_tur), saat::turler());
         QCOMPARE(t.combo_tur->currentText(), QStringLiteral("Tam Saat"));
 
-        QStringList stiller;
-        for (int i = 0; i < t.combo_rakam->count(); ++i)
-            stiller << t.combo_rakam->itemText(i);
-        QCOMPARE(stiller, saat::rakam_stilleri());
+        QCOMPARE(ogeler(t.combo_rakam), saat::rakam_stilleri());
         QCOMPARE(t.combo_rakam->currentText(), QStringLiteral("Normal Rakam"));
 
         QCOMPARE(t.spin_saat_sayisi->minimum(), 1);
         QCOMPARE(t.spin_saat_sayisi->maximum(), 50);
         QCOMPARE(t.spin_saat_sayisi->value(), 10);
+    }
+
+    void etkinlik_ve_grup_sayisi_varsayilanlari() {
+        TezgahPenceresi t;
+        const QStringList etkinlikler{QStringLiteral("Saati Oku"), QStringLiteral("Saati Göster"),
+                                      QStringLiteral("Okunuşunu Yaz"),
+                                      QStringLiteral("Okunuşundan Göster")};
+        QCOMPARE(ogeler(t.combo_etkinlik), etkinlikler);
+        QCOMPARE(t.combo_etkinlik->currentText(), QStringLiteral("Saati Oku"));
+        QCOMPARE(t.spin_grup_sayisi->minimum(), 1);
+        QCOMPARE(t.spin_grup_sayisi->maximum(), 4);
+        QCOMPARE(t.spin_grup_sayisi->value(), 1);
+
+        CalismaAyarlari okunan;
+        t.tasarimi_oku(okunan);
+        QCOMPARE(okunan.etkinlik, QStringLiteral("Saati Oku"));
+        QCOMPARE(okunan.grup_sayisi, 1);
+    }
+
+    // The two new rows may make the dialog taller, but it still fits a 1366 x 768 screen.
+    void pencere_kucuk_ekrana_sigar() {
+        TezgahPenceresi t;
+        QCOMPARE(t.minimumSize(), QSize(700, 550));
+        QVERIFY2(t.minimumSizeHint().height() <= 680,
+                 qPrintable(QString::number(t.minimumSizeHint().height())));
+        QVERIFY(t.minimumSizeHint().width() <= 1366);
+    }
+
+    void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
+        TezgahPenceresi t;
+        const QList<QWidget *> sira = tab_sirasi(&t);
+        const QList<QWidget *> beklenen{t.btn_akrep_renk,   t.btn_yelkovan_renk, t.btn_cerceve_renk,
+                                        t.btn_dakika_renk,  t.combo_tur,         t.combo_rakam,
+                                        t.spin_saat_sayisi, t.combo_etkinlik,    t.spin_grup_sayisi,
+                                        t.btn_son_ayarlar,  t.btn_hizli_pdf,     t.btn_tezgah_save,
+                                        t.btn_tezgah_load};
+        QCOMPARE(sira, beklenen);
     }
 
     void ayar_sutunu_data() {
@@ -142,18 +195,20 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("6 type heading") << 5 << "<b>Saat Türü:</b>" << QString();
         QTest::newRow("8 style heading") << 7 << "<b>Rakam Stili:</b>" << QString();
         QTest::newRow("10 count heading") << 9 << "<b>PDF'deki Saat Sayısı:</b>" << QString();
-        QTest::newRow("12 recall")
-            << 11 << "🔄 Seçili Türün Son Ayarlarını Getir"
+        QTest::newRow("12 exercise heading") << 11 << "<b>Etkinlik:</b>" << QString();
+        QTest::newRow("14 group count heading") << 13 << "<b>Grup Sayısı:</b>" << QString();
+        QTest::newRow("16 recall")
+            << 15 << "🔄 Seçili Türün Son Ayarlarını Getir"
             << "background-color: #16a085; color: white; font-weight: bold; padding: 5px; "
                "margin-top: 5px;";
-        QTest::newRow("13 quick PDF")
-            << 12 << "🖨️ Bu Ayarlarla PDF Oluştur"
+        QTest::newRow("17 quick PDF")
+            << 16 << "🖨️ Bu Ayarlarla PDF Oluştur"
             << "background-color: #2980b9; color: white; font-weight: bold; padding: 10px; "
                "margin-top: 10px;";
-        QTest::newRow("15 save") << 14 << "💾 DB'ye Kaydet"
+        QTest::newRow("19 save") << 18 << "💾 DB'ye Kaydet"
                                  << "background-color: #e67e22; color: white; font-weight: bold; "
                                     "padding: 8px;";
-        QTest::newRow("16 restore") << 15 << "📂 DB'den Geri Yükle"
+        QTest::newRow("20 restore") << 19 << "📂 DB'den Geri Yükle"
                                     << "background-color: #34495e; color: white; "
                                        "font-weight: bold; padding: 8px;";
     }
@@ -164,7 +219,7 @@ class TestTezgahPenceresi : public QObject {
         QFETCH(QString, stil);
 
         TezgahPenceresi t;
-        QCOMPARE(t.ayarlar_layout->count(), 16);
+        QCOMPARE(t.ayarlar_layout->count(), 20);
         QWidget *oge = t.ayarlar_layout->itemAt(sira)->widget();
         QVERIFY(oge);
         if (auto *etiket = qobject_cast<QLabel *>(oge))
@@ -178,14 +233,15 @@ class TestTezgahPenceresi : public QObject {
         TezgahPenceresi t;
         const QList<QWidget *> beklenen{t.btn_akrep_renk,   t.btn_yelkovan_renk, t.btn_cerceve_renk,
                                         t.btn_dakika_renk,  t.combo_tur,         t.combo_rakam,
-                                        t.spin_saat_sayisi, t.btn_son_ayarlar,   t.btn_hizli_pdf,
-                                        t.btn_tezgah_save,  t.btn_tezgah_load};
-        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 11, 12, 14, 15};
+                                        t.spin_saat_sayisi, t.combo_etkinlik,    t.spin_grup_sayisi,
+                                        t.btn_son_ayarlar,  t.btn_hizli_pdf,     t.btn_tezgah_save,
+                                        t.btn_tezgah_load};
+        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, 15, 16, 18, 19};
         for (int i = 0; i < siralar.size(); ++i)
             QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
-        QLayoutItem *esneme = t.ayarlar_layout->itemAt(13);
+        QLayoutItem *esneme = t.ayarlar_layout->itemAt(17);
         QVERIFY(esneme->spacerItem());
-        QCOMPARE(t.ayarlar_layout->stretch(13), 1);
+        QCOMPARE(t.ayarlar_layout->stretch(17), 1);
     }
 
     void onizleme_cercevesi_sagda() {
@@ -276,8 +332,8 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.onizleme_alani->grab().toImage(), once);
     }
 
-    // Type and numeral style show in the preview, the count does not; re-selecting the current
-    // text is no change.
+    // Type and numeral style show in the preview, the count, the exercise and the group count do
+    // not; re-selecting the current text is no change.
     void onizleme_yenileme_istekleri_data() {
         QTest::addColumn<QString>("degisim");
         QTest::addColumn<bool>("yenilenir");
@@ -285,6 +341,8 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("numeral style") << "rakam" << true;
         QTest::newRow("same clock type again") << "ayni_tur" << false;
         QTest::newRow("clock count") << "sayi" << false;
+        QTest::newRow("exercise") << "etkinlik" << false;
+        QTest::newRow("group count") << "grup" << false;
     }
 
     void onizleme_yenileme_istekleri() {
@@ -301,6 +359,10 @@ class TestTezgahPenceresi : public QObject {
             t.combo_rakam->setCurrentText(saat::RomenRakami);
         else if (degisim == QLatin1String("ayni_tur"))
             t.combo_tur->setCurrentText(saat::TamSaat);
+        else if (degisim == QLatin1String("etkinlik"))
+            t.combo_etkinlik->setCurrentText(etkinlik::SaatiGoster);
+        else if (degisim == QLatin1String("grup"))
+            t.spin_grup_sayisi->setValue(3);
         else
             t.spin_saat_sayisi->setValue(33);
 
