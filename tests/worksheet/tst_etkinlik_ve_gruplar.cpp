@@ -326,11 +326,7 @@ void TstEtkinlikVeGruplar::gruplar_namesAndLabels() {
                           << ad + QStringLiteral("_Cevap_Anahtari.pdf");
 
         for (const KagitSonucu *sonuc : {&gruplar[g].kagit, &gruplar[g].anahtar}) {
-            QFile dosya(sonuc->dosya_yolu);
-            QVERIFY(dosya.open(QIODevice::ReadOnly));
-            YazilanKagit k;
-            k.ham = dosya.readAll();
-            k.belge = Poppler::Document::loadFromData(k.ham);
+            const YazilanKagit k = yukle(*sonuc);
             QVERIFY(k.belge);
             // Two clock pages for ten clocks; the sheet's class list has no label.
             QCOMPARE(k.sayfa_sayisi(), sonuc == &gruplar[g].kagit ? 3 : 2);
@@ -368,14 +364,9 @@ void TstEtkinlikVeGruplar::gruplar_keysMatchTheirOwnSheets() {
     QList<QStringList> diziler;
     for (const KagitVeAnahtar &g : gruplar) {
         QVERIFY2(g.kagit.basarili() && g.anahtar.basarili(), qPrintable(g.anahtar.hata));
-        YazilanKagit kagit, anahtar;
-        for (auto [sonuc, k] : {std::pair{&g.kagit, &kagit}, std::pair{&g.anahtar, &anahtar}}) {
-            QFile dosya(sonuc->dosya_yolu);
-            QVERIFY(dosya.open(QIODevice::ReadOnly));
-            k->ham = dosya.readAll();
-            k->belge = Poppler::Document::loadFromData(k->ham);
-            QVERIFY(k->belge);
-        }
+        const YazilanKagit kagit = yukle(g.kagit);
+        const YazilanKagit anahtar = yukle(g.anahtar);
+        QVERIFY(kagit.belge && anahtar.belge);
         const QList<OkunanSaat> okunan = saatleri_oku(kagit, 50);
         QStringList dizi;
         for (int i = 0; i < 50; ++i) {
