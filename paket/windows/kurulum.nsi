@@ -1,0 +1,79 @@
+; Morvane's Windows installer, in Turkish. It installs for the current user only, so a teacher
+; without administrator rights (the rule on school PCs) can install and remove it.
+; makensis -DSURUM=<version> -DYIGIN=<folder to install> -DLISANS=<LICENSE> -DCIKTI=<installer>
+Unicode true
+; Debian's makensis builds a 32-bit installer unless told otherwise; the program is 64-bit.
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+
+!define AD "Morvane"
+!define YAYINCI "Morvane"
+!define KALDIRICI "Kaldir.exe"
+!define KAYIT "Software\Microsoft\Windows\CurrentVersion\Uninstall\${AD}"
+
+Name "${AD}"
+OutFile "${CIKTI}"
+; The per-user programs folder Windows itself uses; no directory page, so the uninstaller can
+; remove the whole folder knowing it holds nothing but the program.
+InstallDir "$LOCALAPPDATA\Programs\${AD}"
+BrandingText "${AD} ${SURUM}"
+VIProductVersion "${SURUM}.0.0"
+VIAddVersionKey /LANG=1055 "ProductName" "${AD}"
+VIAddVersionKey /LANG=1055 "FileDescription" "${AD} kurulumu"
+VIAddVersionKey /LANG=1055 "FileVersion" "${SURUM}"
+VIAddVersionKey /LANG=1055 "ProductVersion" "${SURUM}"
+VIAddVersionKey /LANG=1055 "CompanyName" "${YAYINCI}"
+VIAddVersionKey /LANG=1055 "LegalCopyright" "GPL-3.0-or-later"
+
+!include "MUI2.nsh"
+!define MUI_ICON "${YIGIN}\morvane.ico"
+!define MUI_UNICON "${YIGIN}\morvane.ico"
+!define MUI_LICENSEPAGE_TEXT_TOP "Morvane özgür yazılımdır: GNU Genel Kamu Lisansı 3. sürüm ya da (seçiminize göre) daha sonraki bir sürümü (GPL-3.0-or-later) altında dağıtılır."
+!define MUI_FINISHPAGE_RUN "$INSTDIR\morvane.exe"
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${LISANS}"
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Turkish"
+
+; Shortcuts start the program in the profile folder: saat_sistemi.db is written in the folder
+; the program starts in, and the program folder is no place for the teacher's data.
+!macro KISAYOL yer
+  SetOutPath "$PROFILE"
+  CreateShortcut "${yer}\${AD}.lnk" "$INSTDIR\morvane.exe" "" "$INSTDIR\morvane.ico" 0
+!macroend
+
+Section
+  ; Installing over an earlier copy: its own uninstaller removes exactly what it installed, so
+  ; no file of the old version is left beside the new one. `_?=` keeps it in place and waits.
+  IfFileExists "$INSTDIR\${KALDIRICI}" 0 +2
+    ExecWait '"$INSTDIR\${KALDIRICI}" /S _?=$INSTDIR'
+  SetOutPath "$INSTDIR"
+  File /r "${YIGIN}\*.*"
+  WriteUninstaller "$INSTDIR\${KALDIRICI}"
+
+  !insertmacro KISAYOL "$SMPROGRAMS"
+  !insertmacro KISAYOL "$DESKTOP"
+
+  WriteRegStr HKCU "${KAYIT}" "DisplayName" "${AD}"
+  WriteRegStr HKCU "${KAYIT}" "DisplayVersion" "${SURUM}"
+  WriteRegStr HKCU "${KAYIT}" "Publisher" "${YAYINCI}"
+  WriteRegStr HKCU "${KAYIT}" "DisplayIcon" "$INSTDIR\morvane.ico"
+  WriteRegStr HKCU "${KAYIT}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${KAYIT}" "UninstallString" '"$INSTDIR\${KALDIRICI}"'
+  WriteRegStr HKCU "${KAYIT}" "QuietUninstallString" '"$INSTDIR\${KALDIRICI}" /S'
+  WriteRegDWORD HKCU "${KAYIT}" "NoModify" 1
+  WriteRegDWORD HKCU "${KAYIT}" "NoRepair" 1
+SectionEnd
+
+; The worksheets (Desktop\Çıktılar) and saat_sistemi.db live in the profile, never in $INSTDIR,
+; so removing the program folder leaves them alone.
+Section "Uninstall"
+  Delete "$SMPROGRAMS\${AD}.lnk"
+  Delete "$DESKTOP\${AD}.lnk"
+  DeleteRegKey HKCU "${KAYIT}"
+  RMDir /r "$INSTDIR"
+SectionEnd

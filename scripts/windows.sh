@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# Builds the Windows installer build/windows/Morvane-1.0-Kurulum.exe on Debian 12 and prints its
+# path. Qt and SQLite are cross-built once from Debian's own source packages (the versions the
+# Linux build uses) and kept in ${XDG_CACHE_HOME:-~/.cache}/morvane/windows, keyed by version and
+# options, so a later run only builds Morvane itself.
+#   scripts/windows.sh           installs what is missing, builds what is not cached, packages
+#   scripts/windows.sh --cached  the same, but exits with 3 (building nothing) unless Qt and SQLite
+#                                are already cached: the test suite uses it, never the long build
+set -euo pipefail
+shopt -s nullglob
+cd "$(dirname "$0")/.."
+repo=$PWD
+cached_only=false
+[ "${1:-}" = --cached ] && cached_only=true
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+apt_get() { $sudo apt-get -o DPkg::Lock::Timeout=900 "$@"; }
+
+# Source versions of the Linux build's own Qt and SQLite: the cache key, and what apt-get source
+# fetches.
+source_version() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true; }
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/windows
+qt_options=(-release -shared -nomake tests -nomake examples -no-pkg-config -no-icu
+  -no-feature-sql -no-feature-network -no-dbus -no-opengl -no-feature-vulkan
+  -no-feature-printsupport -no-feature-testlib -no-feature-concurrent -no-feature-xml
+  -no-feature-zstd -no-feature-jpeg -no-feature-gif
+  -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-freetype -qt-doubleconversion
+  # Debian's source lacks src/3rdparty/wintab, which tablet events need on Windows.
+  -no-feature-tabletevent
+  # Debian's cross.patch turns the Android deployment tool on for every cross build.
+  -no-feature-androiddeployqt)
+sqlite_flags=(-O2 -fno-strict-aliasing -DSQLITE_SECURE_DELETE -DSQLITE_THREADSAFE=1
+  -DSQLITE_OMIT_LOOKASIDE=1 -DSQLITE_USE_URI=1 -DSQLITE_MAX_SCHEMA_RETRY=25)
+options_key() { cat "$@" | sha256sum | cut -c1-12; }
+
+install_tools() {
+  local wanted=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake make ninja-build perl
+    tcl dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libsqlite3-dev
+    nsis librsvg2-bin icoutils wine wine64 xvfb xauth xdotool poppler-utils fonts-liberation2)
+  local missing=() p
+  for p in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return
+  echo "Installing: ${missing[*]}"
+  apt_get update -qq
+  DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# apt-get source needs a deb-src entry; one is added in its own file for the running release only
+# when the machine has none.
+ensure_deb_src() {
+  if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    return
+  fi
+  local codename list=/etc/apt/sources.list.d/morvane-deb-src.sources
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  echo "No deb-src entry found: adding $list for $codename"
+  $sudo tee "$list" >/dev/null <<EOF
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: $codename $codename-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: $codename-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt_get update -qq
+}
+
+# Unpacks Debian's source of package $1 at version $2 into $3 (Debian's patches applied).
+fetch_source() {
+  local package=$1 version=$2 into=$3
+  rm -rf "$into" && mkdir -p "$into"
+  (cd "$into" && apt-get source -qq "$package=$version" >/dev/null 2>&1) ||
+    { echo "apt-get source $package=$version failed" >&2; exit 1; }
+  find "$into" -mindepth 1 -maxdepth 1 -type d | head -n1
+}
+
+build_qt() {
+  local source work
+  work=$(mktemp -d "$cache/qt-work.XXXXXX")
+  ensure_deb_src
+  source=$(fetch_source qt6-base "$qt_version" "$work/src")
+  for p in "$repo"/paket/windows/qt-yamalari/*.patch; do
+    [ -e "$p" ] && patch -d "$source" -p1 -s <"$p"
+  done
+  mkdir -p "$work/build"
+  (cd "$work/build" && "$source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$repo/paket/windows/mingw64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+    { tail -n 40 "$work/configure.log" >&2; echo "Qt configure failed: $work/configure.log" >&2; exit 1; }
+  nice -n 10 cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log" >&2; echo "Qt build failed: $work/build.log" >&2; exit 1; }
+  cmake --install "$work/build" >/dev/null
+  # Qt's Turkish translation of its standard dialogs is the same file on every platform.
+  mkdir -p "$qt_prefix/translations"
+  cp /usr/share/qt6/translations/qtbase_tr.qm "$qt_prefix/translations/"
+  rm -rf "$work"
+}
+
+build_sqlite() {
+  local source work
+  work=$(mktemp -d "$cache/sqlite-work.XXXXXX")
+  ensure_deb_src
+  source=$(fetch_source sqlite3 "$sqlite_version" "$work/src")
+  # The amalgamation is generated on the host (with tclsh); only compiling it is cross.
+  (cd "$source" && ./configure --disable-tcl >/dev/null && make -s sqlite3.c >/dev/null)
+  mkdir -p "$sqlite_prefix/include" "$sqlite_prefix/lib"
+  x86_64-w64-mingw32-gcc-posix "${sqlite_flags[@]}" -c "$source/sqlite3.c" -o "$work/sqlite3.o"
+  x86_64-w64-mingw32-ar rcs "$sqlite_prefix/lib/libsqlite3.a" "$work/sqlite3.o"
+  cp "$source/sqlite3.h" "$source/sqlite3ext.h" "$sqlite_prefix/include/"
+  rm -rf "$work"
+}
+
+qt_version=$(source_version qt6-base-dev)
+sqlite_version=$(source_version libsqlite3-dev)
+if $cached_only && { [ -z "$qt_version" ] || [ -z "$sqlite_version" ]; }; then
+  exit 3
+fi
+$cached_only || install_tools
+qt_version=$(source_version qt6-base-dev)
+sqlite_version=$(source_version libsqlite3-dev)
+qt_key=$(printf '%s\n' "${qt_options[@]}" | options_key - "$repo"/paket/windows/mingw64.cmake \
+  "$repo"/paket/windows/qt-yamalari/*.patch)
+sqlite_key=$(printf '%s\n' "${sqlite_flags[@]}" | options_key -)
+qt_prefix=$cache/qt-$qt_version-$qt_key
+sqlite_prefix=$cache/sqlite-$sqlite_version-$sqlite_key
+
+if [ ! -e "$qt_prefix/.tamam" ] || [ ! -e "$sqlite_prefix/.tamam" ]; then
+  $cached_only && exit 3
+  mkdir -p "$cache"
+fi
+if [ ! -e "$qt_prefix/.tamam" ]; then
+  echo "Building Qt $qt_version for Windows into $qt_prefix (about 35 minutes on two cores)"
+  rm -rf "$qt_prefix"
+  build_qt
+  touch "$qt_prefix/.tamam"
+fi
+if [ ! -e "$sqlite_prefix/.tamam" ]; then
+  echo "Building SQLite $sqlite_version for Windows into $sqlite_prefix"
+  rm -rf "$sqlite_prefix"
+  build_sqlite
+  touch "$sqlite_prefix/.tamam"
+fi
+
+build=$repo/build/windows
+cmake -S "$repo" -B "$build/cmake" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMORVANE_TESTS=OFF \
+  -DCMAKE_TOOLCHAIN_FILE="$repo/paket/windows/mingw64.cmake" \
+  -DMORVANE_WINDOWS_ONEKLER="$qt_prefix;$sqlite_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix;$sqlite_prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DMORVANE_KURULUM="$build/Morvane-1.0-Kurulum.exe" >/dev/null
+cmake --build "$build/cmake" --parallel "$(nproc)" --target morvane_kurulum >/dev/null
+echo "$build/Morvane-1.0-Kurulum.exe"
