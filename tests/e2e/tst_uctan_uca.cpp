@@ -78,7 +78,19 @@ class TstUctanUca : public QObject {
 
     QRect tezgah;
 
+    QString evde(const QString &ad) const { return QDir(ev_yolu).filePath(ad); }
+    // A path the program printed or opened, as this process reaches it.
+    QString yerel(const QString &programdaki) const {
+        return programdaki.startsWith(program_evi)
+                   ? ev_yolu + programdaki.mid(program_evi.size())
+                   : programdaki;
+    }
+
+    // The program's home: a fresh temporary folder, or the one the caller names in MORVANE_EV
+    // (the Wine test's profile folder, which the program itself calls MORVANE_PROGRAM_EVI).
     QTemporaryDir ev;
+    QString ev_yolu;
+    QString program_evi;
     QProcess program;
     QStringList satirlar;
     EkranSurucusu ekran;
@@ -86,9 +98,11 @@ class TstUctanUca : public QObject {
 
 void TstUctanUca::initTestCase() {
     QVERIFY(ev.isValid());
+    ev_yolu = qEnvironmentVariable("MORVANE_EV", ev.path());
+    program_evi = qEnvironmentVariable("MORVANE_PROGRAM_EVI", ev_yolu);
     // A stand-in desktop viewer that only notes which file it was asked to open.
-    QVERIFY(QDir(ev.path()).mkdir(QStringLiteral("bin")));
-    QFile goruntuleyici(ev.filePath(QStringLiteral("bin/xdg-open")));
+    QVERIFY(QDir(ev_yolu).mkdir(QStringLiteral("bin")));
+    QFile goruntuleyici(evde(QStringLiteral("bin/xdg-open")));
     QVERIFY(goruntuleyici.open(QIODevice::WriteOnly));
     goruntuleyici.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$HOME/acilanlar.txt\"\n");
     goruntuleyici.close();
@@ -96,20 +110,20 @@ void TstUctanUca::initTestCase() {
                                  QFileDevice::ExeOwner);
     // Registered as a PDF program, or the program would not even try to open the sheet.
     QVERIFY(goruntuleyici_kaydi::pdf_goruntuleyicisi_kaydet(
-        goruntuleyici_kaydi::kullanici_uygulamalari(ev.path())));
+        goruntuleyici_kaydi::kullanici_uygulamalari(ev_yolu)));
 
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    ortam.insert(QStringLiteral("HOME"), ev.path());
+    ortam.insert(QStringLiteral("HOME"), ev_yolu);
     ortam.remove(QStringLiteral("XDG_DATA_HOME"));
     ortam.insert(QStringLiteral("PATH"),
-                 ev.filePath(QStringLiteral("bin")) + QLatin1Char(':') + ortam.value("PATH"));
+                 evde(QStringLiteral("bin")) + QLatin1Char(':') + ortam.value("PATH"));
     ortam.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     // A system set to English: the program's standard dialogs must still speak Turkish.
     ortam.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     ortam.remove(QStringLiteral("LANGUAGE"));
     program.setProcessEnvironment(ortam);
-    program.setWorkingDirectory(ev.path());
+    program.setWorkingDirectory(ev_yolu);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // The installation test points this at an installed copy of the program.
     const QString yol = qEnvironmentVariable("MORVANE_PROGRAMI", QStringLiteral(MORVANE_PROGRAMI));
@@ -182,7 +196,7 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     // No database yet: recall stays silent and creates nothing.
     QVERIFY(sonraki_saat_turu()); // Tam Saat -> Çeyrek Geçe
     QTest::qWait(300);
-    const QString db_yolu = ev.filePath(QStringLiteral("saat_sistemi.db"));
+    const QString db_yolu = evde(QStringLiteral("saat_sistemi.db"));
     QVERIFY(!QFile::exists(db_yolu));
     QVERIFY(satirlar.isEmpty());
 
@@ -199,22 +213,22 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
 
     // The restore brought back "Çeyrek Geçe": the worksheet must say so.
     QVERIFY(tezgah_dugmesine_bas(hizli_pdf_adimi));
-    const QString acilanlar_yolu = ev.filePath(QStringLiteral("acilanlar.txt"));
+    const QString acilanlar_yolu = evde(QStringLiteral("acilanlar.txt"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(acilanlar_yolu), 10000);
     QFile acilanlar(acilanlar_yolu);
     QVERIFY(acilanlar.open(QIODevice::ReadOnly));
     const QString pdf_yolu = QUrl(QString::fromUtf8(acilanlar.readAll()).trimmed()).toLocalFile();
-    QVERIFY2(pdf_yolu.startsWith(ev.filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_"))),
+    QVERIFY2(pdf_yolu.startsWith(program_evi + QStringLiteral("/Desktop/Çıktılar/Analog_Saat_")),
              qPrintable(pdf_yolu));
 
     QVERIFY(satir_var(QStringLiteral("PDF oluşturuldu: ") + pdf_yolu));
     const QString anahtar_yolu = pdf_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
     QVERIFY(satir_var(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
-    auto anahtar = Poppler::Document::load(anahtar_yolu);
+    auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
     QVERIFY(anahtar);
     QCOMPARE(anahtar->numPages(), 2); // the two clock pages, answered
 
-    auto belge = Poppler::Document::load(pdf_yolu);
+    auto belge = Poppler::Document::load(yerel(pdf_yolu));
     QVERIFY(belge);
     QCOMPARE(belge->numPages(), 3); // ten clocks: two clock pages and the class list
     // The installation test ships its own pair of font files beside the program.
@@ -265,7 +279,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
 
     // The first test's sheet was opened before; both groups' sheets follow it, keys are not.
     const auto acilanlari_oku = [this] {
-        QFile f(ev.filePath(QStringLiteral("acilanlar.txt")));
+        QFile f(evde(QStringLiteral("acilanlar.txt")));
         return f.open(QIODevice::ReadOnly)
                    ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                    : QStringList();
@@ -279,7 +293,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
         const QString harf(QChar(u'A' + g));
         const QString kagit_yolu = QUrl(acilan_yollar.at(1 + g)).toLocalFile();
         QVERIFY2(
-            kagit_yolu.startsWith(ev.filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_"))),
+            kagit_yolu.startsWith(program_evi + QStringLiteral("/Desktop/Çıktılar/Analog_Saat_")),
             qPrintable(kagit_yolu));
         QVERIFY2(kagit_yolu.endsWith(QLatin1Char('_') + harf + QStringLiteral("_Grubu.pdf")),
                  qPrintable(kagit_yolu));
@@ -287,8 +301,8 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
         QVERIFY(satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu));
         QVERIFY(satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
 
-        auto kagit = Poppler::Document::load(kagit_yolu);
-        auto anahtar = Poppler::Document::load(anahtar_yolu);
+        auto kagit = Poppler::Document::load(yerel(kagit_yolu));
+        auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
         QVERIFY(kagit && anahtar);
         QCOMPARE(kagit->numPages(), 3);
         QCOMPARE(anahtar->numPages(), 2);

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Windows installer as a teacher meets it, under Wine in a throwaway prefix whose
+# C:\windows\Fonts holds Liberation Sans as arial.ttf/arialbd.ttf (the Arial pair of every Windows
+# PC): a silent install, twice (the second over the first), its files, shortcuts and registration;
+# the installed program started from its shortcut's command and folder and driven end to end
+# (sheets, keys, two groups, save and restore, Turkish dialogs); both faces embedded with the
+# question in the regular one; then a silent uninstall that leaves the worksheets and the database.
+# Runs on an X display (xvfb-run).
+# Usage: wine_testi.sh <Morvane-<version>-Kurulum.exe> <end-to-end driver>
+set -euo pipefail
+kurulum=$1
+driver=$2
+kaynak=$(cd "$(dirname "$0")" && pwd)
+is=$(mktemp -d)
+bitir() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$is"
+}
+trap bitir EXIT
+
+# Wine must touch nothing outside: its prefix and HOME are here, it opens no Linux program and
+# writes no menu entries.
+export HOME=$is/ev WINEPREFIX=$is/wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d"
+mkdir -p "$HOME"
+
+hata() {
+  echo "$*"
+  exit 1
+}
+olmali() { [ -e "$1" ] || hata "missing: $1"; }
+olmamali() { [ ! -e "$1" ] || hata "still there: $1"; }
+
+# A stand-in PDF program that notes what it was asked to open, and a reader of shortcuts.
+x86_64-w64-mingw32-gcc-posix -municode -O2 -static -o "$is/goruntuleyici.exe" "$kaynak/goruntuleyici.c"
+x86_64-w64-mingw32-g++-posix -municode -O2 -static -o "$is/kisayol.exe" "$kaynak/kisayol.cpp" \
+  -lole32 -luuid
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+profil=$WINEPREFIX/drive_c/users/$(id -un)
+program_evi="C:/users/$(id -un)"
+# Wine links the desktop to the Linux home; on Windows it is a folder of the profile.
+rm -f "$profil/Desktop"
+mkdir -p "$profil/Desktop"
+liberation=/usr/share/fonts/truetype/liberation2
+cp "$liberation/LiberationSans-Regular.ttf" "$WINEPREFIX/drive_c/windows/Fonts/arial.ttf"
+cp "$liberation/LiberationSans-Bold.ttf" "$WINEPREFIX/drive_c/windows/Fonts/arialbd.ttf"
+# Wine reads file types from the machine's classes before the user's.
+wine reg add 'HKLM\Software\Classes\.pdf' /ve /d MorvaneTestPdf /f >/dev/null
+wine reg add 'HKLM\Software\Classes\MorvaneTestPdf\shell\open\command' /ve /f \
+  /d "\"$(winepath -w "$is/goruntuleyici.exe")\" \"%1\" \"$(winepath -w "$profil/acilanlar.txt")\"" >/dev/null
+
+kur() {
+  wine "$kurulum" /S
+  wineserver -w
+}
+kur
+klasor=$profil/AppData/Local/Programs/Morvane
+for f in morvane.exe morvane.ico qt.conf Kaldir.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
+  libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
+  plugins/styles/qwindowsvistastyle.dll translations/qtbase_tr.qm; do
+  olmali "$klasor/$f"
+done
+# A second install over the first replaces it: nothing of the first copy is left over.
+touch "$klasor/eski_surumden_kalan.dll"
+kur
+olmamali "$klasor/eski_surumden_kalan.dll"
+olmali "$klasor/morvane.exe"
+
+kayit='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvane'
+kayit_degeri() { wine reg query "$kayit" /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
+exe_w=$(winepath -w "$klasor/morvane.exe" | tr -d '\r')
+[ "$(kayit_degeri DisplayName)" = Morvane ] || hata "DisplayName: $(kayit_degeri DisplayName)"
+[ "$(kayit_degeri DisplayVersion)" = 1.0 ] || hata "DisplayVersion: $(kayit_degeri DisplayVersion)"
+[ "$(kayit_degeri Publisher)" = Morvane ] || hata "Publisher: $(kayit_degeri Publisher)"
+[ "$(kayit_degeri DisplayIcon)" = "${exe_w%.exe}.ico" ] || hata "DisplayIcon: $(kayit_degeri DisplayIcon)"
+[ "$(kayit_degeri UninstallString)" = "\"${exe_w%morvane.exe}Kaldir.exe\"" ] ||
+  hata "UninstallString: $(kayit_degeri UninstallString)"
+
+kisayollar=("$profil/Desktop/Morvane.lnk"
+  "$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvane.lnk")
+for k in "${kisayollar[@]}"; do
+  olmali "$k"
+  mapfile -t okunan < <(wine "$is/kisayol.exe" "$(winepath -w "$k")" | tr -d '\r')
+  [ "${okunan[0]}" = "$exe_w" ] || hata "$k starts ${okunan[0]}"
+  [ "${okunan[1]}" = "$(winepath -w "$profil" | tr -d '\r')" ] || hata "$k starts in ${okunan[1]}"
+done
+
+# Started as the shortcut starts it: its command, in its folder.
+cat >"$is/morvane" <<EOF
+#!/bin/sh
+cd "$(winepath -u "${okunan[1]}")" && exec wine "${okunan[0]}"
+EOF
+chmod +x "$is/morvane"
+MORVANE_PROGRAMI=$is/morvane MORVANE_EV=$profil MORVANE_PROGRAM_EVI=$program_evi \
+  MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans "$driver"
+wineserver -w
+
+ciktilar=$profil/Desktop/Çıktılar
+kagit=$(find "$ciktilar" -regex '.*/Analog_Saat_[0-9]*\.pdf' | head -n1)
+[ -n "$kagit" ] || hata "no worksheet in $ciktilar"
+olmali "${kagit%.pdf}_Cevap_Anahtari.pdf"
+[ "$(pdfinfo "$kagit" | sed -n 's/^Pages: *//p')" = 3 ] || hata "worksheet is not three pages"
+metin=$(pdftotext "$kagit" - | tr -s ' \n' '  ')
+for ifade in "SORU: Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım." \
+  "KONU: ÇEYREK GEÇE" "DERS: MATEMATİK"; do
+  grep -qF "$ifade" <<<"$metin" || hata "worksheet lacks \"$ifade\""
+done
+# Both faces embedded, and the question stem set in the regular one.
+yazi_tipleri=$(pdffonts "$kagit" | sed -n '3,$p' | awk '{print $1, $(NF-4)}' | sed 's/^[A-Z]*+//' | sort)
+[ "$yazi_tipleri" = "LiberationSans yes
+LiberationSans-Bold yes" ] || hata "embedded fonts: $yazi_tipleri"
+xml=$(pdftohtml -xml -i -stdout "$kagit")
+soru_fontu=$(grep -m1 '>Aşağıdaki analog' <<<"$xml" | sed 's/.* font="\([0-9]*\)".*/\1/')
+grep -q "<fontspec id=\"$soru_fontu\" size=\"[0-9]*\" family=\"LiberationSans\" " <<<"$xml" ||
+  hata "question not in the regular face: $(grep "fontspec id=\"$soru_fontu\"" <<<"$xml")"
+
+wine "$klasor/Kaldir.exe" /S
+wineserver -w
+olmamali "$klasor"
+for k in "${kisayollar[@]}"; do olmamali "$k"; done
+! wine reg query "$kayit" >/dev/null 2>&1 || hata "still registered: $kayit"
+olmali "$profil/saat_sistemi.db"
+[ "$(find "$ciktilar" -name '*.pdf' | wc -l)" = 6 ] || hata "worksheets lost: $(ls "$ciktilar")"
+echo "Windows installer: installed, used and removed under Wine"
