@@ -103,18 +103,17 @@ kagit=$(find "$ciktilar" -regex '.*/Analog_Saat_[0-9]*\.pdf' | head -n1)
 olmali "${kagit%.pdf}_Cevap_Anahtari.pdf"
 [ "$(pdfinfo "$kagit" | sed -n 's/^Pages: *//p')" = 3 ] || hata "worksheet is not three pages"
 metin=$(pdftotext "$kagit" - | tr -s ' \n' '  ')
-for ifade in "SORU: Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım." \
-  "KONU: ÇEYREK GEÇE" "DERS: MATEMATİK"; do
+for ifade in "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım." \
+  "KONU: ÇEYREK GEÇE" "DERS: MATEMATİK" "SINIF / NO: ......... / ........."; do
   grep -qF "$ifade" <<<"$metin" || hata "worksheet lacks \"$ifade\""
 done
 # Both faces embedded, and the question stem set in the regular one.
 yazi_tipleri=$(pdffonts "$kagit" | sed -n '3,$p' | awk '{print $1, $(NF-4)}' | sed 's/^[A-Z]*+//' | sort)
 [ "$yazi_tipleri" = "LiberationSans yes
 LiberationSans-Bold yes" ] || hata "embedded fonts: $yazi_tipleri"
-xml=$(pdftohtml -xml -i -stdout "$kagit")
-soru_fontu=$(grep -m1 '>Aşağıdaki analog' <<<"$xml" | sed 's/.* font="\([0-9]*\)".*/\1/')
-grep -q "<fontspec id=\"$soru_fontu\" size=\"[0-9]*\" family=\"LiberationSans\" " <<<"$xml" ||
-  hata "question not in the regular face: $(grep "fontspec id=\"$soru_fontu\"" <<<"$xml")"
+# pdftohtml marks text set in a bold face with <b>.
+soru=$(pdftohtml -xml -i -stdout "$kagit" | grep -m1 'Aşağıdaki analog')
+grep -q '">Aşağıdaki analog saatlerin' <<<"$soru" || hata "question not in the regular face: $soru"
 
 wine "$klasor/Kaldir.exe" /S
 wineserver -w
