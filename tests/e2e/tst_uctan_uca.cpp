@@ -143,8 +143,13 @@ bool TstUctanUca::satir_bekle(const QString &satir, int ms) {
     while (!satirlar.contains(satir) && !sure.hasExpired() &&
            program.state() == QProcess::Running) {
         program.waitForReadyRead(100);
-        while (program.canReadLine())
-            satirlar << QString::fromUtf8(program.readLine()).chopped(1);
+        while (program.canReadLine()) {
+            // Windows writes its text-mode line ends as "\r\n".
+            QString satir = QString::fromUtf8(program.readLine());
+            while (satir.endsWith(QLatin1Char('\n')) || satir.endsWith(QLatin1Char('\r')))
+                satir.chop(1);
+            satirlar << satir;
+        }
     }
     return satirlar.contains(satir);
 }
@@ -179,9 +184,16 @@ bool TstUctanUca::tezgah_dugmesine_bas(int adim) {
 void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     const auto ana = ekran.pencere_bul(ana_pencere_basligi);
     QVERIFY2(ana, "main window never appeared");
-    QVERIFY2(tikla(*ana, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
-
-    const auto tezgah_alani = ekran.pencere_bul(tezgah_basligi);
+    // A window can be on screen a moment before it takes input (under Wine above all), so the
+    // click is repeated until the workbench opens.
+    // Only the button row: a focused text box is framed in a blue close to the button's.
+    QRect dugme_satiri = *ana;
+    dugme_satiri.setTop(ana->top() + ana->height() * 4 / 5);
+    std::optional<QRect> tezgah_alani;
+    for (int deneme = 0; deneme < 5 && !tezgah_alani; ++deneme) {
+        QVERIFY2(tikla(dugme_satiri, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
+        tezgah_alani = ekran.pencere_bul(tezgah_basligi, 4000);
+    }
     QVERIFY2(tezgah_alani, "workbench never appeared");
     tezgah = *tezgah_alani;
     const auto satir_var = [this](const QString &satir) {

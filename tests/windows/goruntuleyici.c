@@ -1,5 +1,6 @@
-/* A stand-in PDF program for the Wine test: appends the file it was asked to open, as a
-   file:/// URL in UTF-8, to the list named by its second argument. */
+/* A stand-in PDF program for the Wine test: appends the file it was asked to open to the list
+   named by its second argument, in UTF-8 as "file:C:/...", which a Linux reader of the list
+   turns back into the path the program itself printed. */
 #include <stdio.h>
 #include <windows.h>
 
@@ -15,6 +16,6 @@ int wmain(int argc, wchar_t **argv) {
     FILE *liste = _wfopen(argv[2], L"ab");
     if (!liste)
         return 1;
-    fprintf(liste, "file:///%s\n", yol);
+    fprintf(liste, "file:%s\n", yol);
     return fclose(liste) == 0 ? 0 : 1;
 }

@@ -23,6 +23,12 @@ trap bitir EXIT
 export HOME=$is/ev WINEPREFIX=$is/wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d;winebrowser.exe=d"
 mkdir -p "$HOME"
+# A Windows PC has only its own fonts. Wine would add the Linux machine's through fontconfig,
+# among them Noto Color Emoji, whose bitmap glyphs Wine cannot describe to GDI
+# (GetOutlineTextMetrics fails) and whose use as the emoji fallback then crashes Qt 6.4's GDI
+# font engine.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' >"$is/fonts.conf"
+export FONTCONFIG_FILE=$is/fonts.conf
 
 hata() {
   echo "$*"
@@ -107,13 +113,23 @@ for ifade in "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki 
   "KONU: ÇEYREK GEÇE" "DERS: MATEMATİK" "SINIF / NO: ......... / ........."; do
   grep -qF "$ifade" <<<"$metin" || hata "worksheet lacks \"$ifade\""
 done
-# Both faces embedded, and the question stem set in the regular one.
-yazi_tipleri=$(pdffonts "$kagit" | sed -n '3,$p' | awk '{print $1, $(NF-4)}' | sed 's/^[A-Z]*+//' | sort)
-[ "$yazi_tipleri" = "LiberationSans yes
-LiberationSans-Bold yes" ] || hata "embedded fonts: $yazi_tipleri"
-# pdftohtml marks text set in a bold face with <b>.
-soru=$(pdftohtml -xml -i -stdout "$kagit" | grep -m1 'Aşağıdaki analog')
-grep -q '">Aşağıdaki analog saatlerin' <<<"$soru" || hata "question not in the regular face: $soru"
+# Both faces embedded (the driver checks there are two, of Liberation Sans), and the question
+# stem set in another face than the bold header and not marked bold. Windows names the embedded
+# faces by weight, Linux by style, so they are told apart by what is set in them.
+[ "$(pdffonts "$kagit" | sed -n '3,$p' | awk '$(NF-4) == "yes"' | wc -l)" = 2 ] ||
+  hata "not two embedded fonts: $(pdffonts "$kagit")"
+xml=$(pdftohtml -xml -i -stdout "$kagit")
+yazi_yuzu() { # family of the first text starting with $1, and "kalın" where marked bold
+  local satir kimlik
+  satir=$(grep -m1 -E "\">(<b>)?$1" <<<"$xml")
+  kimlik=$(sed 's/.* font="\([0-9]*\)".*/\1/' <<<"$satir")
+  printf '%s%s' "$(grep -m1 "<fontspec id=\"$kimlik\"" <<<"$xml" | sed 's/.* family="\([^"]*\)".*/\1/')" \
+    "$(grep -q '"><b>' <<<"$satir" && echo ' kalın')"
+}
+baslik=$(yazi_yuzu 'AD SOYAD:')
+soru=$(yazi_yuzu 'Aşağıdaki analog')
+[ -n "$baslik" ] && [ -n "$soru" ] && [ "$soru" != "$baslik" ] && [[ $soru != *kalın ]] ||
+  hata "question set in \"$soru\", the bold header in \"$baslik\""
 
 wine "$klasor/Kaldir.exe" /S
 wineserver -w
