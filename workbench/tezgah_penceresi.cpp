@@ -28,7 +28,12 @@ QPushButton *buton(const QString &yazi, const QString &stil) {
 } // namespace
 
 TezgahPenceresi::TezgahPenceresi(QWidget *parent)
-    : QDialog(parent), renk_diyalogu([] { return QColorDialog::getColor(); }) {
+    // Qt's own dialog, whose Turkish the program ships: Windows' native one speaks the system's
+    // language instead.
+    : QDialog(parent), renk_diyalogu([] {
+          return QColorDialog::getColor(Qt::white, nullptr, QString(),
+                                        QColorDialog::DontUseNativeDialog);
+      }) {
     const CalismaAyarlari varsayilan = varsayilan_ayarlar();
     renkleri_uygula(varsayilan);
 

@@ -99,8 +99,11 @@ cat >"$is/morvane" <<EOF
 cd "$(winepath -u "${okunan[1]}")" && exec wine "${okunan[0]}"
 EOF
 chmod +x "$is/morvane"
+# The colour dialog's case is left out: it reaches the button by walking the tab order back
+# from the recall button, and under Wine that walk does not end on it.
 MORVANE_PROGRAMI=$is/morvane MORVANE_EV=$profil MORVANE_PROGRAM_EVI=$program_evi \
-  MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans "$driver"
+  MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans \
+  "$driver" teacherDesignsSavesRestoresAndPrints teacherPrintsTwoGroupsOfShowTheTime
 wineserver -w
 
 ciktilar=$profil/Desktop/Çıktılar

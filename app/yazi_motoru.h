@@ -1,0 +1,4 @@
+#pragma once
+// Picks the font engine before the application exists; only Windows needs one picked.
+
+void yazi_motorunu_sec();
