@@ -132,13 +132,13 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     ortak.kayitlar = yazi_tipi::tablo();
     ortak.tarih = simdi.toString(QStringLiteral("dd.MM.yyyy"));
 
-    const QList<QList<SaatVakti>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
+    const QList<QList<Soru>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
     std::vector<BelgeTanimi> belgeler;
     QList<KagitVeAnahtar> sonuc;
     sonuc.reserve(plan.size());
     for (qsizetype g = 0; g < plan.size(); ++g) {
         BelgeTanimi belge = ortak;
-        belge.saatler = plan.at(g);
+        belge.sorular = plan.at(g);
         belge.grup = plan.size() > 1 ? grup::harfi(int(g)) : QString();
         const QString ek = belge.grup.isEmpty() ? QString() : cikti_adi::grup_eki(belge.grup);
         belgeler.push_back(belge);

@@ -106,6 +106,12 @@ QStringList grup_ekleri(int grup_sayisi) {
 
 const QString anahtar_eki = QStringLiteral("_Cevap_Anahtari");
 
+// Page objects of a PDF as Qt writes them (its page tree is "/Type /Pages").
+int sayfa_sayisi(const QByteArray &pdf) {
+    static const QRegularExpression sayfa(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
+    return int(QString::fromLatin1(pdf).count(sayfa));
+}
+
 } // namespace
 
 class TestAnalogSaatSistemi : public QObject {
@@ -433,6 +439,31 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(bildirimler.isEmpty());
     }
 
+    // Picked in the real workbench, an elapsed-time exercise gives three questions to a page: seven
+    // questions make three pages and the class list, the key three pages.
+    void sure_etkinligi_tezgahtan_yazilir_data() {
+        QTest::addColumn<QString>("etkinlik");
+        for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
+                                 etkinlik::BaslangicSaatiniGoster})
+            QTest::newRow(qPrintable(e)) << e;
+    }
+
+    void sure_etkinligi_tezgahtan_yazilir() {
+        QFETCH(QString, etkinlik);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+        p->mutfak->spin_saat_sayisi->setValue(7);
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        p->mutfak->btn_hizli_pdf->click();
+
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(QString()))), 4);
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(anahtar_eki))), 3);
+        QCOMPARE(acilanlar, QStringList{cikti(QString())});
+        QVERIFY(bildirimler.isEmpty());
+    }
+
     // A folder stands where some groups' files must go: one message names exactly those groups
     // and says why; every other file is written and every written sheet opened.
     void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir_data() {
@@ -612,6 +643,36 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(bildirimler.isEmpty());
     }
 
+    // An elapsed-time exercise and its stem come back after a save and a restart, by a restore as
+    // by a recall of its clock type.
+    void sure_etkinligi_yeniden_baslatinca_doner_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<bool>("tur_bazli");
+        for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
+                                 etkinlik::BaslangicSaatiniGoster}) {
+            QTest::addRow("%s, restore", qPrintable(e)) << e << false;
+            QTest::addRow("%s, recall", qPrintable(e)) << e << true;
+        }
+    }
+
+    void sure_etkinligi_yeniden_baslatinca_doner() {
+        QFETCH(QString, etkinlik);
+        QFETCH(bool, tur_bazli);
+        {
+            const auto p = pencere_kur();
+            p->mutfak->combo_tur->setCurrentText(saat::CeyrekGece);
+            p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+            p->btn_db_save->click();
+        }
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::CeyrekGece);
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik::SaatiOku);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik);
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
     // Colours keep what was stored: #rrggbb without alpha.
     void kaydet_renkleri_saklanan_halleriyle_birakir() {
         const auto p = pencere_kur();
@@ -719,7 +780,7 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(bildirimler.isEmpty());
     }
 
-    // The stem follows the exercise only while it is one of the four defaults; a restore shows
+    // The stem follows the exercise only while it is one of the seven defaults; a restore shows
     // the row's own stem whatever the row's exercise.
     void soru_koku_etkinligi_izler_data() {
         QTest::addColumn<QString>("yol");
@@ -746,6 +807,15 @@ class TestAnalogSaatSistemi : public QObject {
         QTest::newRow("teacher: rich text whose plain text is a default follows")
             << "ogretmen" << QStringLiteral("<b>") + v(SaatiOku) + QStringLiteral("</b>") << kayitli
             << OkunusundanGoster << v(OkunusundanGoster);
+        QTest::newRow("teacher: a reading default follows to an elapsed-time exercise")
+            << "ogretmen" << v(SaatiOku) << kayitli << GecenSureyiBul << v(GecenSureyiBul);
+        QTest::newRow("teacher: an elapsed-time default follows to another")
+            << "ogretmen" << v(BitisSaatiniGoster) << kayitli << BaslangicSaatiniGoster
+            << v(BaslangicSaatiniGoster);
+        QTest::newRow("teacher: an elapsed-time default follows back")
+            << "ogretmen" << v(BaslangicSaatiniGoster) << kayitli << SaatiGoster << v(SaatiGoster);
+        QTest::newRow("teacher: own stem stays for an elapsed-time exercise")
+            << "ogretmen" << kendi << kayitli << GecenSureyiBul << kendi;
         QTest::newRow("recall: default stem follows")
             << "tur_bazli" << v(SaatiOku) << kayitli << OkunusunuYaz << v(OkunusunuYaz);
         QTest::newRow("recall: own stem stays")

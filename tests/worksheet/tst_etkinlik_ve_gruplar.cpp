@@ -190,7 +190,11 @@ void TstEtkinlikVeGruplar::etkinlik() {
 
 void TstEtkinlikVeGruplar::anahtar_isTheSameWhateverTheExercise() {
     QByteArray ilk;
-    for (const QString &e : etkinlik::etkinlikler()) {
+    for (const etkinlik::Tanim &tanim : etkinlik::tanimlar()) {
+        // The elapsed-time exercises have keys of their own, with two clocks a question.
+        if (tanim.iki_saatli)
+            continue;
+        const QString &e = tanim.metin;
         CalismaAyarlari ayarlar = renkli_ayarlar(saat::Karisik, 12);
         ayarlar.etkinlik = e;
         const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev(), 5);
@@ -282,13 +286,16 @@ void TstEtkinlikVeGruplar::planlama() {
     ayarlar.saat_sayisi = saat_sayisi;
     for (quint32 tohum = 1; tohum <= 20; ++tohum) {
         QRandomGenerator rastgele(tohum);
-        const QList<QList<SaatVakti>> gruplar = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
+        const QList<QList<Soru>> gruplar = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
         QRandomGenerator tek_kagit(tohum);
         QCOMPARE(gruplar.size(), qMin(grup_sayisi, 4));
-        QCOMPARE(gruplar.first(), saatleri_belirle(ayarlar, tek_kagit));
-        for (const QList<SaatVakti> &saatler : gruplar)
-            QCOMPARE(gruplar.count(saatler), 1);
-        for (const QList<SaatVakti> &saatler : gruplar) {
+        QCOMPARE(gruplar.first(), sorulari_belirle(ayarlar, tek_kagit));
+        for (const QList<Soru> &sorular : gruplar)
+            QCOMPARE(gruplar.count(sorular), 1);
+        for (const QList<Soru> &sorular : gruplar) {
+            QList<SaatVakti> saatler;
+            for (const Soru &s : sorular)
+                saatler << s.baslangic;
             QCOMPARE(saatler.size(), saat_sayisi);
             for (qsizetype bas = 0; bas < saatler.size(); bas += 12) {
                 QSet<int> saat_kumesi;
