@@ -42,7 +42,7 @@ int kagit(const QString &ev, int sira) {
         const KagitVeAnahtar sonuc =
             cevap_anahtarli_yaz(ayarlar, ev, oldurme::kagit_ani(sira), rastgele);
         for (const KagitSonucu &dosya : {sonuc.kagit, sonuc.anahtar}) {
-            if (!dosya.basarili()) {
+            if (!dosya.yazildi()) {
                 std::fprintf(stderr, "%s\n", qPrintable(dosya.hata));
                 return 1;
             }

@@ -391,7 +391,7 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
             QRandomGenerator r(sira);
             const KagitVeAnahtar yeni = cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(),
                                                             oldurme::kagit_ani(sira), r);
-            if (!yeni.kagit.basarili() || !yeni.anahtar.basarili())
+            if (!yeni.kagit.yazildi() || !yeni.anahtar.yazildi())
                 sorun =
                     QStringLiteral("the next write failed: ") + yeni.kagit.hata + yeni.anahtar.hata;
         }
