@@ -167,8 +167,7 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
         dosyalar.grup = belge.grup;
         dosyalar.kagit.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, false));
         // Named even when no key is written: an older key of this name must not stay beside it.
-        dosyalar.anahtar.dosya_yolu =
-            QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, true));
+        dosyalar.anahtar.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, true));
         if (anahtar == Anahtar::Var) {
             belge.tur = BelgeTuru::Anahtar;
             belgeler.push_back(belge);

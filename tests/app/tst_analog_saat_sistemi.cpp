@@ -600,7 +600,8 @@ class TestAnalogSaatSistemi : public QObject {
             p->btn_pdf->click();
         }
         QVERIFY(QFileInfo::exists(kalan));
-        QCOMPARE(acilanlar, QStringList({cikti(grup_ekleri(2).at(0)), cikti(grup_ekleri(2).at(1))}));
+        QCOMPARE(acilanlar,
+                 QStringList({cikti(grup_ekleri(2).at(0)), cikti(grup_ekleri(2).at(1))}));
         QCOMPARE(bildirimler.size(), 1);
         QCOMPARE(bildirimler[0].baslik, QStringLiteral("Eski dosya silinemedi"));
         QCOMPARE(bildirimler[0].metin,

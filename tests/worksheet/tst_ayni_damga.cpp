@@ -41,6 +41,14 @@ QList<KagitVeAnahtar> yaz(const QString &ev, int grup_sayisi, const QString &sor
     return gruplarla_yaz(ayarlar, ev, an, rastgele);
 }
 
+// The later generation, "İkinci üretim", written while the file named `engellenen` cannot be
+// removed or replaced.
+QList<KagitVeAnahtar> engelle_ve_yaz(const QString &ev, int grup_sayisi,
+                                     dosya_engeli::Engel::Tur tur, const QString &engellenen) {
+    const dosya_engeli::Engel engel(tur, {engellenen});
+    return yaz(ev, grup_sayisi, QStringLiteral("İkinci üretim"));
+}
+
 QStringList yollar(const QString &ev, const QStringList &adlar) {
     QStringList sonuc;
     for (const QString &a : adlar)
@@ -185,11 +193,8 @@ void TstAyniDamga::eskiAnahtarSilinemezse_theSheetIsNotPutBesideIt() {
     const QByteArray eski_anahtar = icerik(cikti.filePath(ad(harf, true)));
     QVERIFY(eski_anahtar.startsWith("%PDF-"));
 
-    QList<KagitVeAnahtar> yeni;
-    {
-        const dosya_engeli::Engel engel(dosya_engeli::Engel::Silinemez, {ad(harf, true)});
-        yeni = yaz(ev, grup_sayisi, QStringLiteral("İkinci üretim"));
-    }
+    const QList<KagitVeAnahtar> yeni =
+        engelle_ve_yaz(ev, grup_sayisi, dosya_engeli::Engel::Silinemez, ad(harf, true));
     QCOMPARE(yeni.size(), grup_sayisi);
     for (const KagitVeAnahtar &g : yeni) {
         const bool engelli = g.grup == harf;
@@ -216,16 +221,14 @@ void TstAyniDamga::eskiDosyaSilinemezse_itIsReportedAndTheRestWritten() {
     const QDir cikti(QDir(ev).filePath(Cikti));
     yaz(ev, 3, QStringLiteral("Birinci üretim"));
 
-    QList<KagitVeAnahtar> yeni;
-    {
-        const dosya_engeli::Engel engel(dosya_engeli::Engel::Silinemez, {ad(QStringLiteral("C"), false)});
-        yeni = yaz(ev, 2, QStringLiteral("İkinci üretim"));
-    }
+    const QString c = QStringLiteral("C");
+    const QList<KagitVeAnahtar> yeni =
+        engelle_ve_yaz(ev, 2, dosya_engeli::Engel::Silinemez, ad(c, false));
     for (const KagitVeAnahtar &g : yeni)
         QVERIFY(g.kagit.yazildi() && g.anahtar.yazildi());
-    QCOMPARE(yeni.first().silinemeyen_eskiler, QStringList{cikti.filePath(ad(QStringLiteral("C"), false))});
-    QCOMPARE(yeni.first().silinen_eskiler, QStringList{cikti.filePath(ad(QStringLiteral("C"), true))});
-    QVERIFY(QFileInfo::exists(cikti.filePath(ad(QStringLiteral("C"), false))));
+    QCOMPARE(yeni.first().silinemeyen_eskiler, QStringList{cikti.filePath(ad(c, false))});
+    QCOMPARE(yeni.first().silinen_eskiler, QStringList{cikti.filePath(ad(c, true))});
+    QVERIFY(QFileInfo::exists(cikti.filePath(ad(c, false))));
 }
 
 // The earlier key went before the new sheet; when the new key then cannot be put in place, the
@@ -238,11 +241,8 @@ void TstAyniDamga::anahtarYazilamazsa_theRemovedEarlierKeyIsNamed() {
     yaz(ev, 1, QStringLiteral("Birinci üretim"));
     const QString anahtar = cikti.filePath(ad({}, true));
 
-    QList<KagitVeAnahtar> yeni;
-    {
-        const dosya_engeli::Engel engel(dosya_engeli::Engel::YerineKonamaz, {ad({}, true)});
-        yeni = yaz(ev, 1, QStringLiteral("İkinci üretim"));
-    }
+    const QList<KagitVeAnahtar> yeni =
+        engelle_ve_yaz(ev, 1, dosya_engeli::Engel::YerineKonamaz, ad({}, true));
     QCOMPARE(yeni.size(), 1);
     QCOMPARE(yeni[0].kagit.durum, KagitDurumu::Yazildi);
     QCOMPARE(yeni[0].anahtar.durum, KagitDurumu::Yazilamadi);

@@ -45,7 +45,8 @@ constexpr KagitDurumu Yazilamadi = KagitDurumu::Yazilamadi;
 constexpr KagitDurumu Denenmedi = KagitDurumu::Denenmedi;
 
 Sonuclar iki_grup_yazildi() {
-    return {dosyalar(QStringLiteral("A"), Yazildi, Yazildi), dosyalar(QStringLiteral("B"), Yazildi, Yazildi)};
+    return {dosyalar(QStringLiteral("A"), Yazildi, Yazildi),
+            dosyalar(QStringLiteral("B"), Yazildi, Yazildi)};
 }
 
 } // namespace
@@ -77,7 +78,8 @@ void TstYazimRaporu::eksikler_data() {
 
     const QString b = QStringLiteral("B");
     QTest::newRow("group B's sheet failed among three")
-        << Sonuclar{dosyalar(QStringLiteral("A"), Yazildi, Yazildi), dosyalar(b, Yazilamadi, Denenmedi),
+        << Sonuclar{dosyalar(QStringLiteral("A"), Yazildi, Yazildi),
+                    dosyalar(b, Yazilamadi, Denenmedi),
                     dosyalar(QStringLiteral("C"), Yazildi, Yazildi)}
         << QStringLiteral("PDF oluşturulamadı")
         << QStringLiteral("B grubunun çalışma kâğıdı ve cevap anahtarı kaydedilemedi.\n") +
@@ -85,7 +87,8 @@ void TstYazimRaporu::eksikler_data() {
                QStringLiteral("\n\nDiğer grupların dosyaları kaydedildi.");
 
     QTest::newRow("group B's key failed among two")
-        << Sonuclar{dosyalar(QStringLiteral("A"), Yazildi, Yazildi), dosyalar(b, Yazildi, Yazilamadi)}
+        << Sonuclar{dosyalar(QStringLiteral("A"), Yazildi, Yazildi),
+                    dosyalar(b, Yazildi, Yazilamadi)}
         << QStringLiteral("Cevap anahtarı oluşturulamadı")
         << QStringLiteral("B grubunun çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n") +
                klasor_var(yol(b, true)) +
@@ -168,8 +171,7 @@ void TstYazimRaporu::acilamadi_data() {
         << QStringLiteral("Çalışma kâğıtları kaydedildi, ama varsayılan PDF görüntüleyici "
                           "başlatılamadı.\n\nA grubu:\nÇalışma kâğıdı: %1\n\nB grubu:\n"
                           "Çalışma kâğıdı: %2")
-               .arg(yerel(yol(QStringLiteral("A"), false)),
-                    yerel(yol(QStringLiteral("B"), false)));
+               .arg(yerel(yol(QStringLiteral("A"), false)), yerel(yol(QStringLiteral("B"), false)));
 }
 
 void TstYazimRaporu::acilamadi() {
@@ -198,13 +200,13 @@ void TstYazimRaporu::durum_satirlari_data() {
     const QString silindi = QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ");
     QTest::newRow("earlier files removed, one sheet and one key failed")
         << silinenli
-        << QStringList{silindi + yol(QStringLiteral("D"), false),
-                       silindi + yol(QStringLiteral("D"), true),
-                       QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("A"), false),
-                       QStringLiteral("Cevap anahtarı oluşturuldu: ") +
-                           yol(QStringLiteral("A"), true),
-                       QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("C"), false)};
-    QTest::newRow("nothing written") << Sonuclar{dosyalar({}, Yazilamadi, Denenmedi)} << QStringList{};
+        << QStringList{
+               silindi + yol(QStringLiteral("D"), false), silindi + yol(QStringLiteral("D"), true),
+               QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("A"), false),
+               QStringLiteral("Cevap anahtarı oluşturuldu: ") + yol(QStringLiteral("A"), true),
+               QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("C"), false)};
+    QTest::newRow("nothing written")
+        << Sonuclar{dosyalar({}, Yazilamadi, Denenmedi)} << QStringList{};
 }
 
 void TstYazimRaporu::durum_satirlari() {
