@@ -48,7 +48,7 @@ void BM_CalismaKagidi_50Saat(benchmark::State &state) {
     const QTemporaryDir ev;
     const KagitSonucu sonuc =
         elli_saat_olc(state, ev, [](auto &&...arguman) { return calisma_kagidi_yaz(arguman...); });
-    if (!sonuc.basarili()) {
+    if (!sonuc.yazildi()) {
         state.SkipWithError(sonuc.hata.toUtf8().constData());
         return;
     }
@@ -60,7 +60,7 @@ void anahtarli_olc(benchmark::State &state, const CalismaAyarlari &ayarlar) {
     const QTemporaryDir ev;
     const KagitVeAnahtar sonuc =
         olc(state, ev, ayarlar, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
-    if (!sonuc.kagit.basarili() || !sonuc.anahtar.basarili()) {
+    if (!sonuc.kagit.yazildi() || !sonuc.anahtar.yazildi()) {
         state.SkipWithError((sonuc.kagit.hata + sonuc.anahtar.hata).toUtf8().constData());
         return;
     }
@@ -88,7 +88,7 @@ void BM_DortGrup_50Saat(benchmark::State &state) {
         });
     double kb = 0;
     for (const KagitVeAnahtar &g : gruplar) {
-        if (!g.kagit.basarili() || !g.anahtar.basarili()) {
+        if (!g.kagit.yazildi() || !g.anahtar.yazildi()) {
             state.SkipWithError((g.kagit.hata + g.anahtar.hata).toUtf8().constData());
             return;
         }

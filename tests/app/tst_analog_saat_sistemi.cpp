@@ -5,6 +5,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "dosya_engeli.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
@@ -535,8 +536,9 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(acilanlar, acilmasi_gerekenler);
     }
 
-    // A key that could not be replaced (here a link into a folder that is gone) takes the earlier
-    // key of its name with it, and the teacher is told, with one group as with several.
+    // The earlier key of its name goes before the new sheet; when the new key then cannot be put
+    // in place (held as a viewer on Windows would), the teacher is told the earlier one is gone,
+    // with one group as with several.
     void silinen_eski_anahtar_bildirilir_data() {
         QTest::addColumn<int>("grup_sayisi");
         QTest::addColumn<QString>("ek");
@@ -552,14 +554,22 @@ class TestAnalogSaatSistemi : public QObject {
         QFETCH(int, grup_sayisi);
         QFETCH(QString, ek);
         QFETCH(QString, onsoz);
+        if (!dosya_engeli::yuklu())
+            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
         const QString anahtar = cikti(ek + anahtar_eki);
-        QVERIFY(QDir().mkpath(QFileInfo(anahtar).path()));
-        QVERIFY(QFile::link(ev->filePath(QStringLiteral("kaldirilan/eski.pdf")), anahtar));
 
         QStringList acilanlar;
         const auto p = pencere_kur(&acilanlar);
         p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
         p->btn_pdf->click();
+        QVERIFY(dosya_icerigi(anahtar).startsWith("%PDF-"));
+        QVERIFY(bildirimler.isEmpty());
+        acilanlar.clear();
+        {
+            const dosya_engeli::Engel engel(dosya_engeli::Engel::YerineKonamaz,
+                                            {QFileInfo(anahtar).fileName()});
+            p->btn_pdf->click();
+        }
 
         QVERIFY(!QFileInfo(anahtar).isSymLink());
         QVERIFY(!QFileInfo::exists(anahtar));
@@ -573,6 +583,63 @@ class TestAnalogSaatSistemi : public QObject {
                                                "kâğıdın anahtarı sanılmasın diye silindi: ") +
                                 QDir::toNativeSeparators(anahtar)),
                  qPrintable(mesaj));
+    }
+
+    // Fewer groups in the same second as an earlier click: the earlier click's other groups are
+    // removed, a status line for each, before the new files' lines; no message box.
+    void ayni_saniyedeki_eski_gruplar_silinir_ve_yazilir() {
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(4);
+        p->btn_pdf->click();
+        p->mutfak->spin_grup_sayisi->setValue(2);
+        CiktiYakalayici cikti_metni;
+        p->btn_pdf->click();
+
+        QString satirlar;
+        // The keys go before the sheets.
+        for (const QString &son : {anahtar_eki, QString()})
+            for (const QString &ek : grup_ekleri(4).mid(2))
+                satirlar += QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ") +
+                            cikti(ek + son) + QStringLiteral("\n");
+        for (const QString &ek : grup_ekleri(2))
+            satirlar += QStringLiteral("PDF oluşturuldu: ") + cikti(ek) +
+                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + cikti(ek + anahtar_eki) +
+                        QStringLiteral("\n");
+        QCOMPARE(cikti_metni.metin(), satirlar);
+        QCOMPARE(
+            QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).entryList(QDir::Files).size(),
+            4);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // An earlier file that cannot be removed goes into the click's one message box; the new
+    // files are written and opened all the same.
+    void silinemeyen_eski_dosya_bildirilir() {
+        if (!dosya_engeli::yuklu())
+            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(3);
+        p->btn_pdf->click();
+        p->mutfak->spin_grup_sayisi->setValue(2);
+        acilanlar.clear();
+        const QString kalan = cikti(grup_ekleri(3).at(2));
+        {
+            const dosya_engeli::Engel engel(dosya_engeli::Engel::Silinemez,
+                                            {QFileInfo(kalan).fileName()});
+            p->btn_pdf->click();
+        }
+        QVERIFY(QFileInfo::exists(kalan));
+        QCOMPARE(acilanlar,
+                 QStringList({cikti(grup_ekleri(2).at(0)), cikti(grup_ekleri(2).at(1))}));
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Eski dosya silinemedi"));
+        QCOMPARE(bildirimler[0].metin,
+                 QStringLiteral("Adında aynı saat bulunan eski bir dosya silinemedi; başka bir "
+                                "program açık tutuyor olabilir. Bu tıklamanın dosyalarından "
+                                "değildir: ") +
+                     QDir::toNativeSeparators(kalan));
     }
 
     // Without a viewer the message lists every written file under its group's name.

@@ -54,7 +54,7 @@ YazilanKagit yukle(const KagitSonucu &sonuc) {
     YazilanKagit k;
     k.sonuc = sonuc;
     QFile dosya(k.sonuc.dosya_yolu);
-    if (k.sonuc.basarili() && dosya.open(QIODevice::ReadOnly)) {
+    if (k.sonuc.yazildi() && dosya.open(QIODevice::ReadOnly)) {
         k.ham = dosya.readAll();
         k.belge = Poppler::Document::loadFromData(k.ham);
     }

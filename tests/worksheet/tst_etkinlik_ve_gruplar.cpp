@@ -94,7 +94,6 @@ class TstEtkinlikVeGruplar : public QObject {
     void gruplar_namesAndLabels();
     void gruplar_keysMatchTheirOwnSheets();
     void grubunKagidiYazilamazsa_theOtherGroupsAreWritten();
-    void anahtarYazilamazsa_anEarlierKeyOfItsNameIsRemoved();
 
   private:
     GeciciEvler evler;
@@ -370,7 +369,7 @@ void TstEtkinlikVeGruplar::gruplar_keysMatchTheirOwnSheets() {
 
     QList<QStringList> diziler;
     for (const KagitVeAnahtar &g : gruplar) {
-        QVERIFY2(g.kagit.basarili() && g.anahtar.basarili(), qPrintable(g.anahtar.hata));
+        QVERIFY2(g.kagit.yazildi() && g.anahtar.yazildi(), qPrintable(g.anahtar.hata));
         const YazilanKagit kagit = yukle(g.kagit);
         const YazilanKagit anahtar = yukle(g.anahtar);
         QVERIFY(kagit.belge && anahtar.belge);
@@ -401,36 +400,13 @@ void TstEtkinlikVeGruplar::grubunKagidiYazilamazsa_theOtherGroupsAreWritten() {
     QCOMPARE(gruplar.size(), 4);
     for (const KagitVeAnahtar &g : gruplar) {
         const bool b = g.grup == QStringLiteral("B");
-        QCOMPARE(g.kagit.basarili(), !b);
-        QCOMPARE(g.anahtar.dosya_yolu.isEmpty(), b);
+        QCOMPARE(g.kagit.durum, b ? KagitDurumu::Yazilamadi : KagitDurumu::Yazildi);
+        QCOMPARE(g.anahtar.durum, b ? KagitDurumu::Denenmedi : KagitDurumu::Yazildi);
         if (!b)
             QVERIFY(QFileInfo(g.anahtar.dosya_yolu).isFile());
     }
     QVERIFY(gruplar[1].kagit.hata.contains(QStringLiteral("Analog_Saat_094512_B_Grubu.pdf")));
     QVERIFY(!cikti.exists(QStringLiteral("Analog_Saat_094512_B_Grubu_Cevap_Anahtari.pdf")));
-}
-
-// A key that cannot be written must not leave an earlier key of its name beside the new sheet.
-// Here the earlier "key" links into /proc, where nothing can be created, so it cannot be
-// replaced; removing it is all that can be done.
-void TstEtkinlikVeGruplar::anahtarYazilamazsa_anEarlierKeyOfItsNameIsRemoved() {
-    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
-        QSKIP("needs /proc");
-    const QString ev = evler.yeni_ev();
-    const QDir cikti(QDir(ev).filePath(QStringLiteral("Desktop/Çıktılar")));
-    QVERIFY(cikti.mkpath(QStringLiteral(".")));
-    const QString eski = cikti.filePath(QStringLiteral("Analog_Saat_094512_Cevap_Anahtari.pdf"));
-    QVERIFY(QFile::link(QStringLiteral("/proc/version"), eski));
-
-    QRandomGenerator rastgele(3);
-    const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(varsayilan_ayarlar(), ev, sabit_an(), rastgele);
-    QCOMPARE(gruplar.size(), 1);
-    QVERIFY(gruplar[0].kagit.basarili());
-    QVERIFY(QFileInfo(gruplar[0].kagit.dosya_yolu).isFile());
-    QVERIFY(!gruplar[0].anahtar.basarili());
-    QCOMPARE(gruplar[0].silinen_eski_anahtar, eski);
-    QVERIFY(!QFileInfo(eski).exists() && !QFileInfo(eski).isSymLink());
 }
 
 QTEST_MAIN(TstEtkinlikVeGruplar)

@@ -194,8 +194,8 @@ void ayniMi(const YazilanCift &c) {
     QFETCH(QByteArray, kagit_ozeti);
     QFETCH(QByteArray, anahtar_ozeti);
 
-    QVERIFY2(c.kagit.sonuc.basarili(), qPrintable(c.kagit.sonuc.hata));
-    QVERIFY2(c.anahtar.sonuc.basarili(), qPrintable(c.anahtar.sonuc.hata));
+    QVERIFY2(c.kagit.sonuc.yazildi(), qPrintable(c.kagit.sonuc.hata));
+    QVERIFY2(c.anahtar.sonuc.yazildi(), qPrintable(c.anahtar.sonuc.hata));
     if (const QString fark = ortam_farki(c.kagit.sonuc); !fark.isEmpty())
         QSKIP(qPrintable(fark));
     QCOMPARE(QFileInfo(c.kagit.sonuc.dosya_yolu).fileName(), KagitAdi);
