@@ -7,6 +7,7 @@
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
+#include "yazim_raporu.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,80 +26,6 @@
 #include <iterator>
 
 AnalogSaatSistemi *pencere = nullptr;
-
-namespace {
-
-QString grup_adi(const QString &harf) {
-    return harf + QStringLiteral(" grubu");
-}
-
-// The desktop folder may not be called "Desktop" on the teacher's screen, so the message
-// gives the full paths of what was written, group by group.
-QString acilamadi_metni(const QList<KagitVeAnahtar> &yazilanlar, const QString &neden) {
-    const bool anahtar_var = std::any_of(yazilanlar.cbegin(), yazilanlar.cend(),
-                                         [](const auto &s) { return s.anahtar.basarili(); });
-    QString bas;
-    if (yazilanlar.size() > 1)
-        bas = anahtar_var ? QStringLiteral("Çalışma kâğıtları ve cevap anahtarları kaydedildi")
-                          : QStringLiteral("Çalışma kâğıtları kaydedildi");
-    else
-        bas = anahtar_var ? QStringLiteral("Çalışma kâğıdı ve cevap anahtarı kaydedildi")
-                          : QStringLiteral("Çalışma kâğıdı kaydedildi");
-    QString metin = bas + QStringLiteral(", ama ") + neden + QLatin1Char('.');
-    for (const KagitVeAnahtar &s : yazilanlar) {
-        metin += QStringLiteral("\n\n");
-        if (!s.grup.isEmpty())
-            metin += grup_adi(s.grup) + QStringLiteral(":\n");
-        metin += QStringLiteral("Çalışma kâğıdı: ") + QDir::toNativeSeparators(s.kagit.dosya_yolu);
-        if (s.anahtar.basarili())
-            metin += QStringLiteral("\nCevap anahtarı: ") +
-                     QDir::toNativeSeparators(s.anahtar.dosya_yolu);
-    }
-    return metin;
-}
-
-// What is missing of one group's files and why; empty when both stand. A single sheet keeps
-// the words it always had, a group is named.
-QString eksik_metni(const KagitVeAnahtar &s) {
-    if (s.kagit.basarili() && s.anahtar.basarili())
-        return {};
-    const QString kagit = s.grup.isEmpty()
-                              ? QStringLiteral("Çalışma kâğıdı")
-                              : grup_adi(s.grup) + QStringLiteral("nun çalışma kâğıdı");
-    if (!s.kagit.basarili())
-        return s.grup.isEmpty()
-                   ? s.kagit.hata
-                   : kagit + QStringLiteral(" ve cevap anahtarı kaydedilemedi.\n") + s.kagit.hata;
-    QString metin =
-        kagit + QStringLiteral(" kaydedildi, cevap anahtarı kaydedilemedi.\n") + s.anahtar.hata;
-    if (!s.silinen_eski_anahtar.isEmpty())
-        metin += QStringLiteral("\nAynı adı taşıyan önceki bir cevap anahtarı, yeni kâğıdın "
-                                "anahtarı sanılmasın diye silindi: ") +
-                 QDir::toNativeSeparators(s.silinen_eski_anahtar);
-    return metin;
-}
-
-// One message box for the whole click, however many groups failed.
-void eksikleri_bildir(const QList<KagitVeAnahtar> &sonuclar) {
-    QStringList eksikler;
-    bool kagit_eksik = false;
-    for (const KagitVeAnahtar &s : sonuclar) {
-        const QString metin = eksik_metni(s);
-        if (metin.isEmpty())
-            continue;
-        eksikler << metin;
-        kagit_eksik = kagit_eksik || !s.kagit.basarili();
-    }
-    if (eksikler.isEmpty())
-        return;
-    if (eksikler.size() < sonuclar.size())
-        eksikler << QStringLiteral("Diğer grupların dosyaları kaydedildi.");
-    hata_bildir(kagit_eksik ? QStringLiteral("PDF oluşturulamadı")
-                            : QStringLiteral("Cevap anahtarı oluşturulamadı"),
-                eksikler.join(QStringLiteral("\n\n")));
-}
-
-} // namespace
 
 AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     : simdi(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
@@ -210,24 +137,25 @@ void AnalogSaatSistemi::pdf_olustur() {
         gruplarla_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
     QList<KagitVeAnahtar> yazilanlar;
     std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
-                 [](const KagitVeAnahtar &s) { return s.kagit.basarili(); });
+                 [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });
 
     const QStringList &uyarilar = sonuclar.first().kagit.uyarilar;
     if (!yazilanlar.isEmpty() && !uyarilar.isEmpty())
         hata_bildir(QStringLiteral("PDF uyarısı"), uyarilar.join(QLatin1Char('\n')));
-    for (const KagitVeAnahtar &s : yazilanlar) {
-        durum_yaz(QStringLiteral("PDF oluşturuldu: ") + s.kagit.dosya_yolu);
-        if (s.anahtar.basarili())
-            durum_yaz(QStringLiteral("Cevap anahtarı oluşturuldu: ") + s.anahtar.dosya_yolu);
-    }
-    eksikleri_bildir(sonuclar);
+    for (const QString &satir : yazim_raporu::durum_satirlari(sonuclar))
+        durum_yaz(satir);
+    // One message box for the whole click, however many groups failed.
+    if (const std::optional<yazim_raporu::Mesaj> eksik = yazim_raporu::eksikler(sonuclar))
+        hata_bildir(eksik->baslik, eksik->metin);
     if (yazilanlar.isEmpty())
         return;
 
+    const auto acilamadi = [&yazilanlar](yazim_raporu::Acilamama neden) {
+        const yazim_raporu::Mesaj mesaj = yazim_raporu::acilamadi(yazilanlar, neden);
+        hata_bildir(mesaj.baslik, mesaj.metin);
+    };
     if (!pdf_goruntuleyici_var()) {
-        hata_bildir(QStringLiteral("PDF açılamadı"),
-                    acilamadi_metni(yazilanlar, QStringLiteral("bu bilgisayarda PDF dosyalarını "
-                                                               "açabilen bir program bulunamadı")));
+        acilamadi(yazim_raporu::Acilamama::GoruntuleyiciYok);
         return;
     }
     // Every sheet is tried, even after one would not open; the keys wait in the folder.
@@ -235,9 +163,7 @@ void AnalogSaatSistemi::pdf_olustur() {
     for (const KagitVeAnahtar &s : yazilanlar)
         hepsi_acildi = dosya_ac(s.kagit.dosya_yolu) && hepsi_acildi;
     if (!hepsi_acildi)
-        hata_bildir(QStringLiteral("PDF açılamadı"),
-                    acilamadi_metni(yazilanlar, QStringLiteral("varsayılan PDF görüntüleyici "
-                                                               "başlatılamadı")));
+        acilamadi(yazim_raporu::Acilamama::Baslatilamadi);
 }
 
 void AnalogSaatSistemi::db_kaydet() {

@@ -1,7 +1,9 @@
 // Writing the largest worksheet (50 clocks on six pages plus the class list) alone, with its
-// six-page answer key as the program writes them, and as four groups' sheets and keys.
+// six-page answer key as the program writes them, and as four groups' sheets and keys; and the
+// largest elapsed-time sheet (50 questions, two clocks each, on 17 pages) with its key.
 
 #include "calisma_kagidi.h"
+#include "etkinlikler.h"
 #include "saat_turleri.h"
 
 #include <QFileInfo>
@@ -19,10 +21,10 @@ CalismaAyarlari elli_saat() {
     return a;
 }
 
-// Times `yaz` writing the 50-clock sheet into the home `ev` and returns its last result.
+// Times `yaz` writing the sheet of `ayarlar` into the home `ev` and returns its last result.
 template <typename Yazici>
-auto elli_saat_olc(benchmark::State &state, const QTemporaryDir &ev, Yazici yaz) {
-    const CalismaAyarlari ayarlar = elli_saat();
+auto olc(benchmark::State &state, const QTemporaryDir &ev, const CalismaAyarlari &ayarlar,
+         Yazici yaz) {
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));
     QRandomGenerator rastgele(1);
     decltype(yaz(ayarlar, ev.path(), an, rastgele)) sonuc;
@@ -33,6 +35,11 @@ auto elli_saat_olc(benchmark::State &state, const QTemporaryDir &ev, Yazici yaz)
     return sonuc;
 }
 
+template <typename Yazici>
+auto elli_saat_olc(benchmark::State &state, const QTemporaryDir &ev, Yazici yaz) {
+    return olc(state, ev, elli_saat(), yaz);
+}
+
 double kilobayt(const KagitSonucu &sonuc) {
     return double(QFileInfo(sonuc.dosya_yolu).size()) / 1000.0;
 }
@@ -41,23 +48,34 @@ void BM_CalismaKagidi_50Saat(benchmark::State &state) {
     const QTemporaryDir ev;
     const KagitSonucu sonuc =
         elli_saat_olc(state, ev, [](auto &&...arguman) { return calisma_kagidi_yaz(arguman...); });
-    if (!sonuc.basarili()) {
+    if (!sonuc.yazildi()) {
         state.SkipWithError(sonuc.hata.toUtf8().constData());
         return;
     }
     state.counters["dosya_KB"] = kilobayt(sonuc);
 }
 
-void BM_CevapAnahtarli_50Saat(benchmark::State &state) {
+// The sheet of `ayarlar` and its key, with both files' sizes as counters.
+void anahtarli_olc(benchmark::State &state, const CalismaAyarlari &ayarlar) {
     const QTemporaryDir ev;
     const KagitVeAnahtar sonuc =
-        elli_saat_olc(state, ev, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
-    if (!sonuc.kagit.basarili() || !sonuc.anahtar.basarili()) {
+        olc(state, ev, ayarlar, [](auto &&...arguman) { return cevap_anahtarli_yaz(arguman...); });
+    if (!sonuc.kagit.yazildi() || !sonuc.anahtar.yazildi()) {
         state.SkipWithError((sonuc.kagit.hata + sonuc.anahtar.hata).toUtf8().constData());
         return;
     }
     state.counters["kagit_KB"] = kilobayt(sonuc.kagit);
     state.counters["anahtar_KB"] = kilobayt(sonuc.anahtar);
+}
+
+void BM_CevapAnahtarli_50Saat(benchmark::State &state) {
+    anahtarli_olc(state, elli_saat());
+}
+
+void BM_GecenSure_50Soru(benchmark::State &state) {
+    CalismaAyarlari ayarlar = elli_saat();
+    ayarlar.etkinlik = etkinlik::GecenSureyiBul;
+    anahtarli_olc(state, ayarlar);
 }
 
 void BM_DortGrup_50Saat(benchmark::State &state) {
@@ -70,7 +88,7 @@ void BM_DortGrup_50Saat(benchmark::State &state) {
         });
     double kb = 0;
     for (const KagitVeAnahtar &g : gruplar) {
-        if (!g.kagit.basarili() || !g.anahtar.basarili()) {
+        if (!g.kagit.yazildi() || !g.anahtar.yazildi()) {
             state.SkipWithError((g.kagit.hata + g.anahtar.hata).toUtf8().constData());
             return;
         }
@@ -86,6 +104,10 @@ BENCHMARK(BM_CalismaKagidi_50Saat)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CevapAnahtarli_50Saat)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_GecenSure_50Soru)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

@@ -1,10 +1,21 @@
 #include "bildirim.h"
 
+#include "standart_cikis.h"
+
 #include <QMessageBox>
+
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
-#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace {
+
+// How long the exit waits for a reader that has stopped taking lines.
+constexpr int CikistaDurgunlukMs = 1000;
 
 void gercek_kutu(const QString &baslik, const QString &metin) {
     QMessageBox::warning(nullptr, baslik, metin);
@@ -15,24 +26,82 @@ MesajKutusu &etkin_kutu() {
     return kutu;
 }
 
+// The queue of status lines and the one thread that writes them. Its writer may sit in a write
+// for as long as nobody reads, so it is never joined and the queue is never destroyed.
+class DurumYazici {
+  public:
+    DurumYazici() {
+#ifdef SIGPIPE
+        // A status line must never cost the teacher their work: writing to a pipe whose reader
+        // has gone would otherwise end the process with SIGPIPE. Windows has no such signal.
+        std::signal(SIGPIPE, SIG_IGN);
+#endif
+        std::thread([this] { calis(); }).detach();
+        std::atexit([] { yazici().bekle(std::chrono::milliseconds(CikistaDurgunlukMs)); });
+    }
+    Q_DISABLE_COPY_MOVE(DurumYazici)
+
+    static DurumYazici &yazici() {
+        static DurumYazici *const tek = new DurumYazici;
+        return *tek;
+    }
+
+    bool ekle(QByteArray satir) {
+        {
+            const std::lock_guard kilitli(kilit);
+            if (kuyruk.size() >= size_t(DurumKuyruguBoyu))
+                return false;
+            kuyruk.push_back(std::move(satir));
+        }
+        satir_geldi.notify_one();
+        return true;
+    }
+
+    bool bekle(std::chrono::milliseconds durgunluk) {
+        std::unique_lock kilitli(kilit);
+        const auto bos = [this] { return kuyruk.empty() && !yaziyor; };
+        while (!bos()) {
+            const quint64 onceki = cikan;
+            if (!satir_cikti.wait_for(kilitli, durgunluk, [&] { return cikan != onceki || bos(); }))
+                return false;
+        }
+        return true;
+    }
+
+  private:
+    void calis() {
+        std::unique_lock kilitli(kilit);
+        for (;;) {
+            satir_geldi.wait(kilitli, [this] { return !kuyruk.empty(); });
+            const QByteArray satir = std::move(kuyruk.front());
+            kuyruk.pop_front();
+            yaziyor = true;
+            kilitli.unlock();
+            // A line that cannot be written (no reader any more) is given up like a dropped one.
+            standart_cikisa_yaz(satir);
+            kilitli.lock();
+            yaziyor = false;
+            ++cikan;
+            satir_cikti.notify_all();
+        }
+    }
+
+    std::mutex kilit;
+    std::condition_variable satir_geldi;
+    std::condition_variable satir_cikti;
+    std::deque<QByteArray> kuyruk;
+    bool yaziyor = false; // a line taken from the queue is being written
+    quint64 cikan = 0;    // lines written or given up, to tell a slow reader from none
+};
+
 } // namespace
 
 bool durum_yaz(const QString &satir) {
-#ifdef SIGPIPE
-    // A status line must never cost the teacher their work: writing to a pipe whose reader has
-    // gone would otherwise end the process with SIGPIPE. Windows has no such signal.
-    static const bool sigpipe_yok_sayildi = [] {
-        return std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
-    }();
-    Q_UNUSED(sigpipe_yok_sayildi);
-#endif
-    const QByteArray veri = satir.toUtf8() + '\n';
-    const bool yazildi =
-        std::fwrite(veri.constData(), 1, size_t(veri.size()), stdout) == size_t(veri.size());
-    const bool bosaltildi = std::fflush(stdout) == 0;
-    // A failed write leaves the stream in error; clear it so a later reader gets later lines.
-    std::clearerr(stdout);
-    return yazildi && bosaltildi;
+    return DurumYazici::yazici().ekle(satir.toUtf8() + '\n');
+}
+
+bool durum_bekle(int durgunluk_ms) {
+    return DurumYazici::yazici().bekle(std::chrono::milliseconds(durgunluk_ms));
 }
 
 void hata_bildir(const QString &baslik, const QString &metin) {

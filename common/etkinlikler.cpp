@@ -1,40 +1,81 @@
 #include "etkinlikler.h"
 
+#include <algorithm>
+
 namespace etkinlik {
 
-const QStringList &etkinlikler() {
-    static const QStringList liste{SaatiOku, SaatiGoster, OkunusunuYaz, OkunusundanGoster};
+const QList<Tanim> &tanimlar() {
+    static const QList<Tanim> liste{
+        {SaatiOku,
+         QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital "
+                        "saatlere yazalım."),
+         9, false, true, false, Alt::IkiNokta, Verilen::Baslangic, false},
+        {SaatiGoster,
+         QStringLiteral("Aşağıdaki saatlerin altında yazan zamanı akrep ve yelkovanı çizerek "
+                        "gösterelim."),
+         9, false, false, false, Alt::Rakam, Verilen::Baslangic, false},
+        {OkunusunuYaz,
+         QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki çizgilere "
+                        "yazıyla yazalım."),
+         9, false, true, false, Alt::Cizgiler, Verilen::Baslangic, false},
+        {OkunusundanGoster,
+         QStringLiteral("Aşağıdaki saatlerin altında yazıyla verilen zamanı akrep ve yelkovanı "
+                        "çizerek gösterelim."),
+         9, false, false, false, Alt::Okunus, Verilen::Baslangic, false},
+        {GecenSureyiBul,
+         QStringLiteral("Aşağıdaki başlangıç ve bitiş saatlerine bakarak geçen süreyi bulalım."), 3,
+         true, true, true, Alt::IkiNokta, Verilen::Baslangic, true},
+        {BitisSaatiniGoster,
+         QStringLiteral("Başlangıç saatinden verilen süre kadar sonra saatin kaç olacağını akrep "
+                        "ve yelkovanı çizerek gösterelim."),
+         3, true, true, false, Alt::IkiNokta, Verilen::Baslangic, false},
+        {BaslangicSaatiniGoster,
+         QStringLiteral("Bitiş saatinden verilen süre kadar önce saatin kaç olduğunu akrep ve "
+                        "yelkovanı çizerek gösterelim."),
+         3, true, false, true, Alt::IkiNokta, Verilen::Bitis, false},
+    };
     return liste;
 }
 
+const QStringList &etkinlikler() {
+    static const QStringList metinler = [] {
+        QStringList m;
+        for (const Tanim &t : tanimlar())
+            m << t.metin;
+        return m;
+    }();
+    return metinler;
+}
+
+namespace {
+
+const Tanim *bul(const QString &metin) {
+    const QList<Tanim> &liste = tanimlar();
+    const auto bulunan = std::find_if(liste.cbegin(), liste.cend(),
+                                      [&](const Tanim &t) { return t.metin == metin; });
+    return bulunan == liste.cend() ? nullptr : &*bulunan;
+}
+
+} // namespace
+
+const Tanim &tanimi(const QString &metin) {
+    const Tanim *t = bul(metin);
+    return t ? *t : tanimlar().first();
+}
+
 QString varsayilan_soru_koku(const QString &etkinlik) {
-    if (etkinlik == SaatiOku)
-        return QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital "
-                              "saatlere yazalım.");
-    if (etkinlik == SaatiGoster)
-        return QStringLiteral("Aşağıdaki saatlerin altında yazan zamanı akrep ve yelkovanı "
-                              "çizerek gösterelim.");
-    if (etkinlik == OkunusunuYaz)
-        return QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki "
-                              "çizgilere yazıyla yazalım.");
-    if (etkinlik == OkunusundanGoster)
-        return QStringLiteral("Aşağıdaki saatlerin altında yazıyla verilen zamanı akrep ve "
-                              "yelkovanı çizerek gösterelim.");
-    return {};
+    const Tanim *t = bul(etkinlik);
+    return t ? t->soru_koku : QString();
 }
 
 std::optional<QString> yeni_soru_koku(const QString &soru_koku, const QString &yeni) {
-    if (!etkinlikler().contains(yeni))
+    const Tanim *hedef = bul(yeni);
+    if (!hedef)
         return std::nullopt;
-    for (const QString &e : etkinlikler()) {
-        if (soru_koku == varsayilan_soru_koku(e))
-            return varsayilan_soru_koku(yeni);
-    }
-    return std::nullopt;
-}
-
-bool akrep_yelkovan_cizilir(const QString &etkinlik) {
-    return etkinlik != SaatiGoster && etkinlik != OkunusundanGoster;
+    const QList<Tanim> &liste = tanimlar();
+    const bool varsayilan = std::any_of(liste.cbegin(), liste.cend(),
+                                        [&](const Tanim &t) { return t.soru_koku == soru_koku; });
+    return varsayilan ? std::optional<QString>(hedef->soru_koku) : std::nullopt;
 }
 
 } // namespace etkinlik

@@ -10,7 +10,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <iterator>
 
 namespace {
 
@@ -39,12 +41,18 @@ constexpr const char *SatirEkle =
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
 constexpr const char *SayfaSayisi = "PRAGMA page_count";
-// Rows are read by position, so the whole row is selected in table order.
 constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
 constexpr const char *TurunSonSatiri =
     "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
-// Fewer columns than the first eleven is a table the program did not make.
-constexpr int SutunSayisi = 11;
+// A row is read by column name: a column someone added by hand, before or after ours, or a table
+// in another order would otherwise shift every value after it without a word. Every table the
+// program made has the first ten; the last two came with exercises and groups.
+constexpr const char *OkunanSutunlar[] = {
+    "soru_koku",   "meb_not",   "ogretmen",    "akrep_renk",  "yelkovan_renk", "cerceve_renk",
+    "dakika_renk", "saat_turu", "rakam_stili", "saat_sayisi", "etkinlik",      "grup_sayisi"};
+constexpr int ZorunluSutunSayisi = 10;
+// Where each of OkunanSutunlar stands in the query's row; -1 for one the table lacks.
+using SutunSiralari = std::array<int, std::size(OkunanSutunlar)>;
 // What a row saved before exercises and groups, or a NULL there, was made with.
 constexpr int EskiGrupSayisi = 1;
 
@@ -146,21 +154,32 @@ int int_araliginda(qint64 sayi) {
     return int(std::clamp<qint64>(sayi, INT_MIN, INT_MAX));
 }
 
-CalismaAyarlari satirdan(const Ifade &s) {
+// nullopt when the table lacks one of the columns every table the program made has.
+std::optional<SutunSiralari> sutun_siralari(const Ifade &sorgu) {
+    SutunSiralari siralar;
+    for (size_t i = 0; i < siralar.size(); ++i) {
+        siralar[i] = sorgu.sutun_sirasi(OkunanSutunlar[i]);
+        if (siralar[i] < 0 && int(i) < ZorunluSutunSayisi)
+            return std::nullopt;
+    }
+    return siralar;
+}
+
+CalismaAyarlari satirdan(const Ifade &s, const SutunSiralari &k) {
     CalismaAyarlari a;
-    a.soru_koku = s.metin(1);
-    a.meb_not = s.metin(2);
-    a.ogretmen = s.metin(3);
-    a.akrep_renk = s.metin(4);
-    a.yelkovan_renk = s.metin(5);
-    a.cerceve_renk = s.metin(6);
-    a.dakika_renk = s.metin(7);
-    a.saat_turu = s.metin(8);
-    a.rakam_stili = s.metin(9);
-    a.saat_sayisi = int_araliginda(s.tamsayi(10));
+    a.soru_koku = s.metin(k[0]);
+    a.meb_not = s.metin(k[1]);
+    a.ogretmen = s.metin(k[2]);
+    a.akrep_renk = s.metin(k[3]);
+    a.yelkovan_renk = s.metin(k[4]);
+    a.cerceve_renk = s.metin(k[5]);
+    a.dakika_renk = s.metin(k[6]);
+    a.saat_turu = s.metin(k[7]);
+    a.rakam_stili = s.metin(k[8]);
+    a.saat_sayisi = int_araliginda(s.tamsayi(k[9]));
     // A row from a table made before these columns, or a NULL in them, was made with these.
-    a.etkinlik = s.bos(11) ? etkinlik::SaatiOku : s.metin(11);
-    a.grup_sayisi = s.bos(12) ? EskiGrupSayisi : int_araliginda(s.tamsayi(12));
+    a.etkinlik = s.bos(k[10]) ? etkinlik::SaatiOku : s.metin(k[10]);
+    a.grup_sayisi = s.bos(k[11]) ? EskiGrupSayisi : int_araliginda(s.tamsayi(k[11]));
     return a;
 }
 
@@ -217,14 +236,15 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
         hata = sqlite_hatasi(vt, Okunamadi, yol);
         return std::nullopt;
     }
-    if (sorgu.sutun_sayisi() < SutunSayisi) {
+    const std::optional<SutunSiralari> siralar = sutun_siralari(sorgu);
+    if (!siralar) {
         hata = hata_metni(QStringLiteral("Veritabanındaki ayarlar tablosunun sütunları eksik"),
                           Okunamadi, yol, {});
         return std::nullopt;
     }
     switch (sorgu.adim()) {
     case Ifade::Adim::Satir:
-        return satirdan(sorgu);
+        return satirdan(sorgu, *siralar);
     case Ifade::Adim::Bitti:
         return std::nullopt;
     case Ifade::Adim::Hata:

@@ -20,6 +20,8 @@ class AyarDeposu {
     // The loads never create the file. They roll back what a save cut off by a crash left, so they
     // see the last commit; an empty database, such as a first save cut off leaves, has no row.
     // A row saved before exercises and groups comes back as etkinlik::SaatiOku with one group.
+    // Values are found by column name, so columns added by someone else, anywhere, and a table
+    // in another order read right.
 
     // The row with the smallest id. nullopt with an empty hata() when there is no row.
     std::optional<CalismaAyarlari> en_eski_kayit();

@@ -101,8 +101,17 @@ int Ifade::sutun_sayisi() const {
     return sqlite3_column_count(ifade);
 }
 
+int Ifade::sutun_sirasi(const char *ad) const {
+    for (int i = 0; i < sutun_sayisi(); ++i) {
+        const char *bu = sqlite3_column_name(ifade, i);
+        if (bu && sqlite3_stricmp(bu, ad) == 0)
+            return i;
+    }
+    return -1;
+}
+
 bool Ifade::bos(int sutun) const {
-    return sutun >= sutun_sayisi() || sqlite3_column_type(ifade, sutun) == SQLITE_NULL;
+    return sutun < 0 || sutun >= sutun_sayisi() || sqlite3_column_type(ifade, sutun) == SQLITE_NULL;
 }
 
 QString Ifade::metin(int sutun) const {

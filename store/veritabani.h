@@ -44,7 +44,7 @@ class Veritabani {
 };
 
 // A prepared statement with parameters bound by position (1-based) and columns read by
-// position (0-based).
+// position (0-based), found by name with sutun_sirasi().
 class Ifade {
   public:
     enum class Adim { Satir, Bitti, Hata };
@@ -59,7 +59,11 @@ class Ifade {
     Adim adim();
 
     int sutun_sayisi() const;
-    // Whether the column is NULL or beyond the row, as in a table made before it was added.
+    // The position of the result column named `ad`, compared as SQLite compares names (ASCII
+    // letters without case); -1 when there is none.
+    int sutun_sirasi(const char *ad) const;
+    // Whether the column is NULL or not in the row (-1 or beyond it), as in a table made before
+    // it was added.
     bool bos(int sutun) const;
     // NULL reads as an empty text and 0; other types are converted the way SQLite converts them.
     QString metin(int sutun) const;

@@ -2,10 +2,12 @@
 
 #include "birimler.h"
 #include "degerlendirme_tablosu.h"
+#include "etkinlikler.h"
 #include "pdf_tuval.h"
 #include "saat_yuzu.h"
 #include "sayfa_cercevesi.h"
 #include "sinif_listesi.h"
+#include "sure_sorusu.h"
 #include "unicode_haritasi.h"
 
 #include <QBuffer>
@@ -15,13 +17,34 @@ namespace {
 constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
-constexpr int SayfadakiSaat = 9;
 
-// Nine clocks to a page. The key has the same clock pages with the answers filled in, and
-// neither the assessment band nor the class list.
-void saat_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
+// One question in slot `yuva` of its page: nine one-clock questions to a page on a 3 x 3 grid,
+// or three elapsed-time questions, one a row.
+void soru_ciz(PdfTuval &c, const BelgeTanimi &b, const etkinlik::Tanim &e, int yuva,
+              const Soru &soru) {
     const bool kagit = b.tur == BelgeTuru::Kagit;
-    const qsizetype toplam = b.saatler.size();
+    const int satir = e.iki_saatli ? yuva : yuva / 3;
+    const double y = H - 7.0 * cm - 6.5 * cm * satir;
+    if (e.iki_saatli) {
+        if (kagit)
+            pdf_sure_sorusu_ciz(c, y, soru, b.ayarlar);
+        else
+            pdf_cevapli_sure_sorusu_ciz(c, y, soru, b.ayarlar);
+        return;
+    }
+    const double x = (1.5 + 6.0 * (yuva % 3) + 3.0) * cm;
+    if (kagit)
+        pdf_saat_ciz(c, x, y, 2.2 * cm, soru.baslangic, b.ayarlar);
+    else
+        pdf_cevapli_saat_ciz(c, x, y, 2.2 * cm, soru.baslangic, b.ayarlar);
+}
+
+// The question pages. The key has the same pages with the answers filled in, and neither the
+// assessment band nor the class list.
+void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
+    const etkinlik::Tanim &e = etkinlik::tanimi(b.ayarlar.etkinlik);
+    const bool kagit = b.tur == BelgeTuru::Kagit;
+    const qsizetype toplam = b.sorular.size();
     qsizetype cizilen = 0;
     while (cizilen < toplam) {
         if (kagit)
@@ -32,18 +55,8 @@ void saat_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
         pdf_soru(c, b.yazi, b.ayarlar.soru_koku);
         pdf_alt_bilgi(c, b.yazi, b.tarih);
 
-        for (int i = 0; i < SayfadakiSaat && cizilen < toplam; ++i) {
-            const int satir = i / 3;
-            const int sutun = i % 3;
-            const double x = (1.5 + 6.0 * sutun + 3.0) * cm;
-            const double y = H - 7.0 * cm - 6.5 * cm * satir;
-            const SaatVakti vakit = b.saatler.at(cizilen);
-            if (kagit)
-                pdf_saat_ciz(c, x, y, 2.2 * cm, vakit, b.ayarlar);
-            else
-                pdf_cevapli_saat_ciz(c, x, y, 2.2 * cm, vakit, b.ayarlar);
-            ++cizilen;
-        }
+        for (int yuva = 0; yuva < e.sayfadaki_soru && cizilen < toplam; ++yuva)
+            soru_ciz(c, b, e, yuva, b.sorular.at(cizilen++));
         if (cizilen == toplam && kagit)
             pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
         c.sayfayi_bitir();
@@ -68,7 +81,7 @@ QByteArray belgeyi_ciz(const BelgeTanimi &belge) {
         PdfTuval c(&bellek, belge.kayitlar);
         if (!c.hazir())
             return {};
-        saat_sayfalari(c, belge);
+        soru_sayfalari(c, belge);
         if (!c.bitir())
             return {};
     }

@@ -21,7 +21,7 @@ struct BelgeTanimi {
     YaziTipiCifti yazi;        // the pair this generation's page frames use
     yazi_tipi::Tablo kayitlar; // the registered names, for the faces, band and class list
     QString tarih;             // dd.MM.yyyy, in every clock page's footer
-    QList<SaatVakti> saatler;  // one per clock
+    QList<Soru> sorular;       // one per question
     QString grup;              // "A" ... "D"; empty without groups
 };
 

@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 QString yerel(const QString &yol) {
@@ -69,6 +72,7 @@ QString kagit_hatasi(const QString &yol, const QString &neden) {
 // Puts `pdf` at `sonuc.dosya_yolu` only whole: a file of the same name is replaced by a
 // complete one or not at all.
 void pdf_kaydet(KagitSonucu &sonuc, const QByteArray &pdf) {
+    sonuc.durum = KagitDurumu::Yazilamadi;
     QSaveFile dosya(sonuc.dosya_yolu);
     if (!dosya.open(QIODevice::WriteOnly)) {
         sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
@@ -81,29 +85,44 @@ void pdf_kaydet(KagitSonucu &sonuc, const QByteArray &pdf) {
                                   : QStringLiteral("PDF oluşturulamadı");
         dosya.cancelWriting();
         sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, neden);
+        return;
     }
+    sonuc.durum = KagitDurumu::Yazildi;
 }
 
 QString cikti_klasoru(const QString &ev_dizini) {
     return QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
 }
 
-QString dosya_adi(const QDateTime &simdi, const QString &ek) {
-    return cikti_adi::Onek + simdi.toString(QStringLiteral("hhmmss")) + ek + cikti_adi::Uzanti;
+// An older key of the sheet's name that could not be removed: the new sheet would stand beside
+// it as if it were its key, so the sheet is not put in place.
+void eski_anahtar_engeli(KagitSonucu &kagit, const QString &anahtar_yolu) {
+    kagit.durum = KagitDurumu::Yazilamadi;
+    kagit.hata = kagit_hatasi(
+        kagit.dosya_yolu,
+        QStringLiteral("aynı adı taşıyan eski cevap anahtarı silinemedi, yeni kâğıdın anahtarı "
+                       "sanılmasın diye kâğıt yazılmadı: %1; başka bir program açık tutuyor "
+                       "olabilir")
+            .arg(yerel(anahtar_yolu)));
 }
 
-// A key that could not be written must not leave an earlier key of its name beside the new
-// sheet, where it would pass for this sheet's key.
-void eski_anahtari_kaldir(KagitVeAnahtar &grup) {
-    const QString yol = grup.anahtar.dosya_yolu;
-    const QFileInfo eski(yol);
-    if (!eski.isSymLink() && !eski.isFile())
-        return;
-    if (QFile::remove(yol))
-        grup.silinen_eski_anahtar = yol;
-    else
-        grup.anahtar.hata +=
-            QStringLiteral(" Aynı adlı eski cevap anahtarı da silinemedi: %1.").arg(yerel(yol));
+// What of the removed and undeletable earlier files the teacher must hear of: not the files this
+// generation put back under the same name, nor an older key a sheet's error already names.
+void eskileri_bildir(QList<KagitVeAnahtar> &sonuc, const EskiDosyalar &eskiler) {
+    QStringList yazilanlar, engeller;
+    for (const KagitVeAnahtar &dosyalar : std::as_const(sonuc)) {
+        for (const KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar})
+            if (k->yazildi())
+                yazilanlar << k->dosya_yolu;
+        if (eskiler.silinemeyen.contains(dosyalar.anahtar.dosya_yolu))
+            engeller << dosyalar.anahtar.dosya_yolu;
+    }
+    for (const QString &yol : eskiler.silinen)
+        if (!yazilanlar.contains(yol))
+            sonuc.first().silinen_eskiler << yol;
+    for (const QString &yol : eskiler.silinemeyen)
+        if (!yazilanlar.contains(yol) && !engeller.contains(yol))
+            sonuc.first().silinemeyen_eskiler << yol;
 }
 
 enum class Anahtar { Yok, Var };
@@ -116,9 +135,11 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
                                     int grup_sayisi) {
     const QString klasor = cikti_klasoru(ev_dizini);
+    const QString damga = simdi.toString(QStringLiteral("hhmmss"));
     if (!QDir().mkpath(klasor)) {
         KagitVeAnahtar tek;
-        tek.kagit.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, QString()));
+        tek.kagit.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
+        tek.kagit.durum = KagitDurumu::Yazilamadi;
         tek.kagit.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
                              .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
         return {tek};
@@ -132,25 +153,24 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     ortak.kayitlar = yazi_tipi::tablo();
     ortak.tarih = simdi.toString(QStringLiteral("dd.MM.yyyy"));
 
-    const QList<QList<SaatVakti>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
+    const QList<QList<Soru>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
     std::vector<BelgeTanimi> belgeler;
     QList<KagitVeAnahtar> sonuc;
     sonuc.reserve(plan.size());
     for (qsizetype g = 0; g < plan.size(); ++g) {
         BelgeTanimi belge = ortak;
-        belge.saatler = plan.at(g);
+        belge.sorular = plan.at(g);
         belge.grup = plan.size() > 1 ? grup::harfi(int(g)) : QString();
-        const QString ek = belge.grup.isEmpty() ? QString() : cikti_adi::grup_eki(belge.grup);
         belgeler.push_back(belge);
 
         KagitVeAnahtar dosyalar;
         dosyalar.grup = belge.grup;
-        dosyalar.kagit.dosya_yolu = QDir(klasor).filePath(dosya_adi(simdi, ek));
+        dosyalar.kagit.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, false));
+        // Named even when no key is written: an older key of this name must not stay beside it.
+        dosyalar.anahtar.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, true));
         if (anahtar == Anahtar::Var) {
             belge.tur = BelgeTuru::Anahtar;
             belgeler.push_back(belge);
-            dosyalar.anahtar.dosya_yolu =
-                QDir(klasor).filePath(dosya_adi(simdi, ek + cikti_adi::AnahtarEki));
         }
         for (KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar}) {
             k->duz_yazi_tipi = ortak.yazi.duz;
@@ -160,21 +180,30 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     }
     sonuc.first().kagit.uyarilar = uyarilar;
 
-    // Documents come in order, each group's sheet before its key.
+    // Documents come in order, each group's sheet before its key. The earlier generation's files
+    // go just before the first new one is put in place, so that a crash at any moment leaves
+    // files of one generation only.
     const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
+    std::optional<EskiDosyalar> eskiler;
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
+        if (!eskiler)
+            eskiler = damganin_dosyalarini_sil(klasor, damga);
         KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
         if (sira % grup_basina == 0) {
-            pdf_kaydet(dosyalar.kagit, pdf);
-        } else if (!dosyalar.kagit.basarili()) {
-            // No key beside a sheet that is not there.
-            dosyalar.anahtar.dosya_yolu.clear();
-        } else {
+            if (eskiler->silinemeyen.contains(dosyalar.anahtar.dosya_yolu))
+                eski_anahtar_engeli(dosyalar.kagit, dosyalar.anahtar.dosya_yolu);
+            else
+                pdf_kaydet(dosyalar.kagit, pdf);
+        } else if (dosyalar.kagit.yazildi()) {
+            // No key beside a sheet that is not there: otherwise it stays not attempted.
             pdf_kaydet(dosyalar.anahtar, pdf);
-            if (!dosyalar.anahtar.basarili())
-                eski_anahtari_kaldir(dosyalar);
+            if (!dosyalar.anahtar.yazildi() &&
+                eskiler->silinen.contains(dosyalar.anahtar.dosya_yolu))
+                dosyalar.silinen_eski_anahtar = dosyalar.anahtar.dosya_yolu;
         }
     });
+    if (eskiler)
+        eskileri_bildir(sonuc, *eskiler);
     return sonuc;
 }
 

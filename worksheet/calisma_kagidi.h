@@ -11,20 +11,32 @@
 #include <QString>
 #include <QStringList>
 
+// What became of one file of a generation.
+enum class KagitDurumu {
+    Denenmedi,  // never attempted: a key whose sheet is not there, or a key nobody asked for
+    Yazildi,    // complete at dosya_yolu
+    Yazilamadi, // not written; `hata` says why
+};
+
 struct KagitSonucu {
-    QString dosya_yolu; // the written file, or the one that could not be written
-    QString hata;       // why nothing was written, in Turkish; empty on success
+    QString dosya_yolu; // the file's path, whether written, failed or not attempted
+    KagitDurumu durum = KagitDurumu::Denenmedi;
+    QString hata; // why it was not written, in Turkish; empty unless Yazilamadi
     QStringList
         uyarilar; // written all the same, but the teacher should know (e.g. a bad font file)
     QString duz_yazi_tipi;   // the regular and bold font names this file's page frames use:
     QString kalin_yazi_tipi; // "Arial-TR"/"Arial-Bold-TR" or "Helvetica"/"Helvetica-Bold"
 
-    bool basarili() const { return hata.isEmpty(); }
+    bool yazildi() const { return durum == KagitDurumu::Yazildi; }
 };
 
 // Writes "<ev_dizini>/Desktop/Çıktılar/Analog_Saat_hhmmss.pdf". `simdi` gives the footer date and
-// the file name; `rastgele` draws the minutes and reshuffles the hours. A file of the same name is
-// replaced only by a complete one.
+// the file name; `rastgele` draws the minutes and reshuffles the hours. A generation replaces
+// every file of its hhmmss: before its first file is put in place, all files an earlier
+// generation of that hhmmss left (the single sheet and key, every group's) are removed, so that
+// no set ever mixes two generations and no sheet stands beside an older key of its name. A file
+// is only ever put in place whole. A sheet whose older key of the same name cannot be removed is
+// not written.
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele);
 
@@ -36,15 +48,22 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
 // The two files of one generation: the worksheet and, beside it,
 // "Analog_Saat_hhmmss_Cevap_Anahtari.pdf", drawn from the same planned times so that clock k
 // of the key shows what clock k of the sheet shows. The sheet is the same as
-// calisma_kagidi_yaz writes. When the sheet fails no key is written (anahtar.dosya_yolu stays
-// empty); a key that fails leaves the sheet standing.
+// calisma_kagidi_yaz writes. When the sheet fails the key is not attempted; a key that fails
+// leaves the sheet standing.
 struct KagitVeAnahtar {
     KagitSonucu kagit;
     KagitSonucu anahtar;
     QString grup; // "A" ... "D" when one click writes several groups; empty for a single sheet
-    // An earlier key of the same name, removed because this key could not be written and it
-    // would otherwise stand beside the new sheet as if it were its key; empty when none.
+    // An earlier key of the same name, removed before the new sheet was put in place, when this
+    // key could then not be written; empty otherwise.
     QString silinen_eski_anahtar;
+    // Files of an earlier generation of the same hhmmss that were removed and that this one does
+    // not put back (other group letters, the single sheet and key, or a file of its own name it
+    // then failed to write), and those that could not be removed. The click's clean-up goes with
+    // the first entry, as the font warnings do; an undeletable older key of a sheet's own name is
+    // told in that sheet's error instead.
+    QStringList silinen_eskiler;
+    QStringList silinemeyen_eskiler;
 };
 
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,

@@ -15,17 +15,36 @@ struct SaatVakti {
     bool operator==(const SaatVakti &) const = default;
 };
 
+// One question of a sheet. A one-clock question shows `baslangic` alone (`bitis` equals it); an
+// elapsed-time question has a start and an end clock `sure` minutes apart on the 12-hour face.
+struct Soru {
+    SaatVakti baslangic;
+    SaatVakti bitis;
+    int sure = 0; // minutes
+
+    bool operator==(const Soru &) const = default;
+};
+
 // The minute a clock of this type shows: fixed for the full, quarter and half hours, one of
 // 0, 5, ..., 55 for "Saatler 5'in Katları", any of 0 ... 59 otherwise.
 int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 
-// One time per clock (the count clamped to 1-50): hours from the hour pool, each clock's minute
-// drawn before the pool moves on, so the generator is used in the same order as ever.
-QList<SaatVakti> saatleri_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);
+// The span of an elapsed-time question, in minutes, in the steps of the clock type: whole hours
+// up to 5 for "Tam Saat", half hours up to 3 hours for "Yarım", quarters up to 3 hours for the
+// quarter types, five minutes up to 2 h 55 for "Saatler 5'in Katları", any up to 3 h 59 otherwise.
+int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 
-// The times of each of `grup_sayisi` groups' sheets (clamped to 1-4). The first group's are what
-// saatleri_belirle gives; every further group shuffles its hour pool before its first clock and
-// draws its own minutes, and is planned again while it equals an earlier group, so neighbours
-// never hold the same sheet.
-QList<QList<SaatVakti>> gruplari_belirle(const CalismaAyarlari &ayarlar, int grup_sayisi,
-                                         QRandomGenerator &rastgele);
+// `vakit` moved on by `dakika` minutes (back, when negative) on the 12-hour face.
+SaatVakti ilerlet(SaatVakti vakit, int dakika);
+
+// One question per clock count (clamped to 1-50): the given clock's hour from the hour pool and
+// its minute from the clock type, then for an elapsed-time exercise its span, each question's
+// draws made before the pool moves on, so the generator is used in the same order as ever.
+QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);
+
+// The questions of each of `grup_sayisi` groups' sheets (clamped to 1-4). The first group's are
+// what sorulari_belirle gives; every further group shuffles its hour pool before its first
+// question and draws its own minutes and spans, and is planned again while it equals an earlier
+// group, so neighbours never hold the same sheet.
+QList<QList<Soru>> gruplari_belirle(const CalismaAyarlari &ayarlar, int grup_sayisi,
+                                    QRandomGenerator &rastgele);

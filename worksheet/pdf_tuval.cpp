@@ -4,6 +4,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPolygonF>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -212,6 +213,18 @@ void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz) 
         return;
     kalem_ve_firca(doldur, ciz);
     ressam.drawEllipse(nokta(x, y), yaricap * Olcek, yaricap * Olcek);
+}
+
+void PdfTuval::cokgen(const QList<QPointF> &noktalar, bool doldur, bool ciz) {
+    sayfayi_hazirla();
+    if ((!doldur && !ciz) || noktalar.isEmpty())
+        return;
+    kalem_ve_firca(doldur, ciz);
+    QPolygonF cihazda;
+    cihazda.reserve(noktalar.size());
+    for (const QPointF &n : noktalar)
+        cihazda << nokta(n.x(), n.y());
+    ressam.drawPolygon(cihazda);
 }
 
 double PdfTuval::metin_genisligi(const QString &yazi) {

@@ -52,6 +52,8 @@ class PdfTuval {
     void yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik, double yaricap,
                              bool doldur, bool ciz);
     void daire(double x, double y, double yaricap, bool doldur, bool ciz);
+    // A closed polygon through `noktalar`.
+    void cokgen(const QList<QPointF> &noktalar, bool doldur, bool ciz);
 
     // Texts are filled in the fill colour with their baseline at y; alignment uses the sum of
     // the glyphs' advance widths at the current font size, without kerning.

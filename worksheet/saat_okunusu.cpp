@@ -69,3 +69,11 @@ QString saatin_rakamla_yazilisi(int saat, int dakika) {
         .arg(saat, 2, 10, QLatin1Char('0'))
         .arg(dakika, 2, 10, QLatin1Char('0'));
 }
+
+QString surenin_yazilisi(int dakika) {
+    const QString saat = QStringLiteral("%1 saat").arg(dakika / 60);
+    const QString dk = QStringLiteral("%1 dakika").arg(dakika % 60);
+    if (dakika % 60 == 0)
+        return saat;
+    return dakika < 60 ? dk : saat + QLatin1Char(' ') + dk;
+}

@@ -9,3 +9,6 @@ QString saatin_okunusu(int saat, int dakika);
 
 // "HH:MM" with two digits each, the hour 01-12.
 QString saatin_rakamla_yazilisi(int saat, int dakika);
+
+// A span of `dakika` minutes (1 or more) as "2 saat 15 dakika", "2 saat" or "35 dakika".
+QString surenin_yazilisi(int dakika);

@@ -114,25 +114,31 @@ void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit
 
 void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
                   const CalismaAyarlari &ayarlar) {
-    const QString &e = ayarlar.etkinlik;
-    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar, etkinlik::akrep_yelkovan_cizilir(e));
-    if (e == etkinlik::SaatiGoster) {
+    const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
+    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar, e.baslangic_ibreli);
+    switch (e.alt) {
+    case etkinlik::Alt::Rakam:
         cevap_kutusu(c, x, y, r);
         c.yazi_tipi(c.kalin_ad(), 12);
         c.dolgu_rengi(Qt::black);
         c.ortali_metin(x, kutu_tabani(y, r), saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
-    } else if (e == etkinlik::OkunusunuYaz) {
+        break;
+    case etkinlik::Alt::Cizgiler:
         yazi_cizgileri(c, x, y, r);
-    } else if (e == etkinlik::OkunusundanGoster) {
+        break;
+    case etkinlik::Alt::Okunus: {
         const QString okunus = saatin_okunusu(vakit.saat, vakit.dakika);
         c.yazi_tipi(c.duz_ad(), okunus_boyu(c, okunus));
         c.dolgu_rengi(Qt::black);
         c.ortali_metin(x, kutu_tabani(y, r), okunus);
-    } else {
+        break;
+    }
+    case etkinlik::Alt::IkiNokta:
         cevap_kutusu(c, x, y, r);
         // No fill colour of its own: the colon shows in the minute-hand colour set above.
         c.yazi_tipi(c.duz_ad(), 12);
         c.ortali_metin(x, kutu_tabani(y, r), QStringLiteral(":"));
+        break;
     }
 }
 

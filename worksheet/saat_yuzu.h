@@ -13,11 +13,12 @@ class PdfTuval;
 void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
                       const CalismaAyarlari &ayarlar, bool akrep_yelkovan);
 
-// The pupil's clock for the exercise `ayarlar.etkinlik` (any other text reads the clock):
-// - "Saati Oku": hands, and an empty answer box with a colon in the minute-hand colour;
-// - "Saati Göster": no hands; the time in black digits in the answer box;
-// - "Okunuşunu Yaz": hands, and two grey lines to write the time on in words;
-// - "Okunuşundan Göster": no hands; the time in Turkish words below the dial.
+// The pupil's clock for the one-clock exercise `ayarlar.etkinlik` (any other text reads the
+// clock), with hands as the exercise gives them and below the dial:
+// - an empty answer box with a colon in the minute-hand colour ("Saati Oku");
+// - the time in black digits in the answer box ("Saati Göster");
+// - two grey lines to write the time on in words ("Okunuşunu Yaz");
+// - the time in Turkish words ("Okunuşundan Göster").
 void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
                   const CalismaAyarlari &ayarlar);
 

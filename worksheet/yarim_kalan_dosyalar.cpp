@@ -22,3 +22,19 @@ void yarim_kalanlari_sil(const QString &klasor) {
             QFile::remove(dosya.absoluteFilePath());
     }
 }
+
+EskiDosyalar damganin_dosyalarini_sil(const QString &klasor, const QString &damga) {
+    EskiDosyalar sonuc;
+    const QDir dizin(klasor);
+    for (const QString &ad : cikti_adi::damganin_adlari(damga)) {
+        const QString yol = dizin.filePath(ad);
+        const QFileInfo bilgi(yol);
+        if (!bilgi.isSymLink() && !bilgi.isFile())
+            continue;
+        if (QFile::remove(yol) || (!QFileInfo(yol).isSymLink() && !QFileInfo::exists(yol)))
+            sonuc.silinen << yol;
+        else
+            sonuc.silinemeyen << yol;
+    }
+    return sonuc;
+}

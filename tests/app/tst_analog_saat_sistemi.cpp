@@ -5,6 +5,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
+#include "dosya_engeli.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
@@ -105,6 +106,12 @@ QStringList grup_ekleri(int grup_sayisi) {
 }
 
 const QString anahtar_eki = QStringLiteral("_Cevap_Anahtari");
+
+// Page objects of a PDF as Qt writes them (its page tree is "/Type /Pages").
+int sayfa_sayisi(const QByteArray &pdf) {
+    static const QRegularExpression sayfa(QStringLiteral(R"(/Type\s*/Page\b(?!s))"));
+    return int(QString::fromLatin1(pdf).count(sayfa));
+}
 
 } // namespace
 
@@ -433,6 +440,31 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(bildirimler.isEmpty());
     }
 
+    // Picked in the real workbench, an elapsed-time exercise gives three questions to a page: seven
+    // questions make three pages and the class list, the key three pages.
+    void sure_etkinligi_tezgahtan_yazilir_data() {
+        QTest::addColumn<QString>("etkinlik");
+        for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
+                                 etkinlik::BaslangicSaatiniGoster})
+            QTest::newRow(qPrintable(e)) << e;
+    }
+
+    void sure_etkinligi_tezgahtan_yazilir() {
+        QFETCH(QString, etkinlik);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+        p->mutfak->spin_saat_sayisi->setValue(7);
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        p->mutfak->btn_hizli_pdf->click();
+
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(QString()))), 4);
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(anahtar_eki))), 3);
+        QCOMPARE(acilanlar, QStringList{cikti(QString())});
+        QVERIFY(bildirimler.isEmpty());
+    }
+
     // A folder stands where some groups' files must go: one message names exactly those groups
     // and says why; every other file is written and every written sheet opened.
     void grup_dosyasi_yazilamazsa_tek_mesajla_bildirilir_data() {
@@ -504,8 +536,9 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(acilanlar, acilmasi_gerekenler);
     }
 
-    // A key that could not be replaced (here a link into a folder that is gone) takes the earlier
-    // key of its name with it, and the teacher is told, with one group as with several.
+    // The earlier key of its name goes before the new sheet; when the new key then cannot be put
+    // in place (held as a viewer on Windows would), the teacher is told the earlier one is gone,
+    // with one group as with several.
     void silinen_eski_anahtar_bildirilir_data() {
         QTest::addColumn<int>("grup_sayisi");
         QTest::addColumn<QString>("ek");
@@ -521,14 +554,22 @@ class TestAnalogSaatSistemi : public QObject {
         QFETCH(int, grup_sayisi);
         QFETCH(QString, ek);
         QFETCH(QString, onsoz);
+        if (!dosya_engeli::yuklu())
+            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
         const QString anahtar = cikti(ek + anahtar_eki);
-        QVERIFY(QDir().mkpath(QFileInfo(anahtar).path()));
-        QVERIFY(QFile::link(ev->filePath(QStringLiteral("kaldirilan/eski.pdf")), anahtar));
 
         QStringList acilanlar;
         const auto p = pencere_kur(&acilanlar);
         p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
         p->btn_pdf->click();
+        QVERIFY(dosya_icerigi(anahtar).startsWith("%PDF-"));
+        QVERIFY(bildirimler.isEmpty());
+        acilanlar.clear();
+        {
+            const dosya_engeli::Engel engel(dosya_engeli::Engel::YerineKonamaz,
+                                            {QFileInfo(anahtar).fileName()});
+            p->btn_pdf->click();
+        }
 
         QVERIFY(!QFileInfo(anahtar).isSymLink());
         QVERIFY(!QFileInfo::exists(anahtar));
@@ -542,6 +583,63 @@ class TestAnalogSaatSistemi : public QObject {
                                                "kâğıdın anahtarı sanılmasın diye silindi: ") +
                                 QDir::toNativeSeparators(anahtar)),
                  qPrintable(mesaj));
+    }
+
+    // Fewer groups in the same second as an earlier click: the earlier click's other groups are
+    // removed, a status line for each, before the new files' lines; no message box.
+    void ayni_saniyedeki_eski_gruplar_silinir_ve_yazilir() {
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(4);
+        p->btn_pdf->click();
+        p->mutfak->spin_grup_sayisi->setValue(2);
+        CiktiYakalayici cikti_metni;
+        p->btn_pdf->click();
+
+        QString satirlar;
+        // The keys go before the sheets.
+        for (const QString &son : {anahtar_eki, QString()})
+            for (const QString &ek : grup_ekleri(4).mid(2))
+                satirlar += QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ") +
+                            cikti(ek + son) + QStringLiteral("\n");
+        for (const QString &ek : grup_ekleri(2))
+            satirlar += QStringLiteral("PDF oluşturuldu: ") + cikti(ek) +
+                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + cikti(ek + anahtar_eki) +
+                        QStringLiteral("\n");
+        QCOMPARE(cikti_metni.metin(), satirlar);
+        QCOMPARE(
+            QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).entryList(QDir::Files).size(),
+            4);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // An earlier file that cannot be removed goes into the click's one message box; the new
+    // files are written and opened all the same.
+    void silinemeyen_eski_dosya_bildirilir() {
+        if (!dosya_engeli::yuklu())
+            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->spin_grup_sayisi->setValue(3);
+        p->btn_pdf->click();
+        p->mutfak->spin_grup_sayisi->setValue(2);
+        acilanlar.clear();
+        const QString kalan = cikti(grup_ekleri(3).at(2));
+        {
+            const dosya_engeli::Engel engel(dosya_engeli::Engel::Silinemez,
+                                            {QFileInfo(kalan).fileName()});
+            p->btn_pdf->click();
+        }
+        QVERIFY(QFileInfo::exists(kalan));
+        QCOMPARE(acilanlar,
+                 QStringList({cikti(grup_ekleri(2).at(0)), cikti(grup_ekleri(2).at(1))}));
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Eski dosya silinemedi"));
+        QCOMPARE(bildirimler[0].metin,
+                 QStringLiteral("Adında aynı saat bulunan eski bir dosya silinemedi; başka bir "
+                                "program açık tutuyor olabilir. Bu tıklamanın dosyalarından "
+                                "değildir: ") +
+                     QDir::toNativeSeparators(kalan));
     }
 
     // Without a viewer the message lists every written file under its group's name.
@@ -609,6 +707,36 @@ class TestAnalogSaatSistemi : public QObject {
         yukle->click();
         QCOMPARE(cikti.metin(), QStringLiteral("Ayarlar geri yüklendi.\n"));
         QCOMPARE(p->ayarlari_topla(), kayitli);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // An elapsed-time exercise and its stem come back after a save and a restart, by a restore as
+    // by a recall of its clock type.
+    void sure_etkinligi_yeniden_baslatinca_doner_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<bool>("tur_bazli");
+        for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
+                                 etkinlik::BaslangicSaatiniGoster}) {
+            QTest::addRow("%s, restore", qPrintable(e)) << e << false;
+            QTest::addRow("%s, recall", qPrintable(e)) << e << true;
+        }
+    }
+
+    void sure_etkinligi_yeniden_baslatinca_doner() {
+        QFETCH(QString, etkinlik);
+        QFETCH(bool, tur_bazli);
+        {
+            const auto p = pencere_kur();
+            p->mutfak->combo_tur->setCurrentText(saat::CeyrekGece);
+            p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+            p->btn_db_save->click();
+        }
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::CeyrekGece);
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik::SaatiOku);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik);
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
         QVERIFY(bildirimler.isEmpty());
     }
 
@@ -719,7 +847,7 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(bildirimler.isEmpty());
     }
 
-    // The stem follows the exercise only while it is one of the four defaults; a restore shows
+    // The stem follows the exercise only while it is one of the seven defaults; a restore shows
     // the row's own stem whatever the row's exercise.
     void soru_koku_etkinligi_izler_data() {
         QTest::addColumn<QString>("yol");
@@ -746,6 +874,15 @@ class TestAnalogSaatSistemi : public QObject {
         QTest::newRow("teacher: rich text whose plain text is a default follows")
             << "ogretmen" << QStringLiteral("<b>") + v(SaatiOku) + QStringLiteral("</b>") << kayitli
             << OkunusundanGoster << v(OkunusundanGoster);
+        QTest::newRow("teacher: a reading default follows to an elapsed-time exercise")
+            << "ogretmen" << v(SaatiOku) << kayitli << GecenSureyiBul << v(GecenSureyiBul);
+        QTest::newRow("teacher: an elapsed-time default follows to another")
+            << "ogretmen" << v(BitisSaatiniGoster) << kayitli << BaslangicSaatiniGoster
+            << v(BaslangicSaatiniGoster);
+        QTest::newRow("teacher: an elapsed-time default follows back")
+            << "ogretmen" << v(BaslangicSaatiniGoster) << kayitli << SaatiGoster << v(SaatiGoster);
+        QTest::newRow("teacher: own stem stays for an elapsed-time exercise")
+            << "ogretmen" << kendi << kayitli << GecenSureyiBul << kendi;
         QTest::newRow("recall: default stem follows")
             << "tur_bazli" << v(SaatiOku) << kayitli << OkunusunuYaz << v(OkunusunuYaz);
         QTest::newRow("recall: own stem stays")

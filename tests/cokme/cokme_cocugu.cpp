@@ -2,6 +2,7 @@
 // answer key until it is killed, and reports each one finished on standard output.
 //   cokme_cocugu ayar <database> <first save number>
 //   cokme_cocugu kagit <home> <first write number>
+//   cokme_cocugu gruplar <home> <first write number>
 
 #include "ayar_deposu.h"
 #include "calisma_kagidi.h"
@@ -11,6 +12,7 @@
 #include <QRandomGenerator>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -34,21 +36,36 @@ int ayar(const QString &yol, int sira) {
     }
 }
 
-int kagit(const QString &ev, int sira) {
-    const CalismaAyarlari ayarlar = oldurme::kagit_ayarlari();
+// Repeats write number `sira`, `sira` + 1, ... of `yaz` until killed; a file not written ends it.
+int yazdir(int sira, const std::function<QList<KagitVeAnahtar>(int sira)> &yaz) {
     bildir("hazir");
     for (;; ++sira) {
-        QRandomGenerator rastgele(sira);
-        const KagitVeAnahtar sonuc =
-            cevap_anahtarli_yaz(ayarlar, ev, oldurme::kagit_ani(sira), rastgele);
-        for (const KagitSonucu &dosya : {sonuc.kagit, sonuc.anahtar}) {
-            if (!dosya.basarili()) {
-                std::fprintf(stderr, "%s\n", qPrintable(dosya.hata));
-                return 1;
+        for (const KagitVeAnahtar &sonuc : yaz(sira)) {
+            for (const KagitSonucu &dosya : {sonuc.kagit, sonuc.anahtar}) {
+                if (!dosya.yazildi()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(dosya.hata));
+                    return 1;
+                }
             }
         }
         bildir(QByteArray::number(sira));
     }
+}
+
+int kagit(const QString &ev, int sira) {
+    const CalismaAyarlari ayarlar = oldurme::kagit_ayarlari();
+    return yazdir(sira, [&](int s) {
+        QRandomGenerator rastgele(s);
+        return QList<KagitVeAnahtar>{
+            cevap_anahtarli_yaz(ayarlar, ev, oldurme::kagit_ani(s), rastgele)};
+    });
+}
+
+int gruplar(const QString &ev, int sira) {
+    return yazdir(sira, [&](int s) {
+        QRandomGenerator rastgele(s);
+        return gruplarla_yaz(oldurme::grup_ayarlari(s), ev, oldurme::kagit_ani(s), rastgele);
+    });
 }
 
 } // namespace
@@ -60,6 +77,8 @@ int main(int argc, char **argv) {
         return ayar(arg[2], arg[3].toInt());
     if (arg.size() == 4 && arg[1] == QStringLiteral("kagit"))
         return kagit(arg[2], arg[3].toInt());
-    std::fprintf(stderr, "kullanım: cokme_cocugu ayar|kagit <yol> <sıra>\n");
+    if (arg.size() == 4 && arg[1] == QStringLiteral("gruplar"))
+        return gruplar(arg[2], arg[3].toInt());
+    std::fprintf(stderr, "kullanım: cokme_cocugu ayar|kagit|gruplar <yol> <sıra>\n");
     return 2;
 }

@@ -30,6 +30,19 @@ CalismaAyarlari kagit_ayarlari() {
     return a;
 }
 
+CalismaAyarlari grup_ayarlari(int sira) {
+    CalismaAyarlari a = varsayilan_ayarlar();
+    a.saat_sayisi = 10;
+    a.soru_koku = uretim_etiketi(sira);
+    // kagit_ani cycles through three stamps; each stamp gets 2, 3, 4, 2, ... groups in turn.
+    a.grup_sayisi = 2 + sira / 3 % 3;
+    return a;
+}
+
+QString uretim_etiketi(int sira) {
+    return QStringLiteral("Üretim %1").arg(sira);
+}
+
 QDateTime kagit_ani(int sira) {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12 + sira % 3));
 }

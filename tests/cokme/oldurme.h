@@ -21,6 +21,12 @@ CalismaAyarlari kayit(int sira);
 CalismaAyarlari kagit_ayarlari();
 QDateTime kagit_ani(int sira);
 
+// The group write of number `sira` (at kagit_ani(sira)): 10 clocks, two to four groups, so that
+// every time stamp sees a generation of other groups than its last; the question carries the
+// number, so that every file tells which generation wrote it.
+CalismaAyarlari grup_ayarlari(int sira);
+QString uretim_etiketi(int sira);
+
 struct Sonuc {
     QStringList satirlar; // what the child reported as done, one line per finished step
     QString hata;         // why the run was not a clean kill; empty when it was

@@ -1,6 +1,7 @@
-// Crash tests: the real save and the real write of a worksheet with its key run in a child process
-// that is killed with SIGKILL at a random moment, again and again; after each kill the database and
-// the output folder must be as the last finished step left them. MORVANE_OLDURME sets the number of
+// Crash tests: the real save, the real write of a worksheet with its key and the real write of
+// several groups run in a child process that is killed with SIGKILL at a random moment, again and
+// again; after each kill the database and the output folder must be as the last finished step
+// left them. MORVANE_OLDURME sets the number of
 // kills (default 20), MORVANE_TOHUM replays the seed a run printed.
 
 #include "ayar_deposu.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <optional>
 
 using namespace std::chrono_literals;
@@ -57,6 +60,38 @@ quint32 tohum() {
         return sayi ? verilen : QRandomGenerator::system()->generate();
     }();
     return t;
+}
+
+// The seed and count of one run of kills, announced so that the run can be replayed.
+struct Oldurmeler {
+    const quint32 t = tohum();
+    const int n = oldurme_sayisi();
+    QRandomGenerator rastgele{t};
+
+    explicit Oldurmeler(const QByteArray &ne) {
+        qInfo("%s: seed %u (MORVANE_TOHUM=%u replays it), %d kills", ne.constData(), t, t, n);
+    }
+};
+
+// One kill of a worksheet child: `kip` ("kagit" or "gruplar") from write number `sira` into `ev`,
+// killed after `sure`.
+struct KagitOldurmesi {
+    oldurme::Sonuc sonuc;
+    QString ne; // the kill as a failure names it
+};
+
+KagitOldurmesi
+kagit_oldur(const QString &kip, const QTemporaryDir &ev, int sira, int tur,
+            std::chrono::microseconds sure,
+            const QProcessEnvironment &ortam = QProcessEnvironment::systemEnvironment()) {
+    KagitOldurmesi k;
+    k.sonuc =
+        oldurme::calistir_ve_oldur(Cocuk, {kip, ev.path(), QString::number(sira)}, sure, ortam);
+    k.ne = QStringLiteral("kill %1 after %2 µs, %3 writes finished")
+               .arg(tur + 1)
+               .arg(sure.count())
+               .arg(k.sonuc.satirlar.size());
+    return k;
 }
 
 // The table as the saves so far must have left it: the row of each clock type with its id.
@@ -152,14 +187,109 @@ bool ayni(const Yuklenen &y, const Model &m) {
     return true;
 }
 
-bool tam_pdf(const QString &yol, int sayfa) {
+// The document at `yol` when it is a complete PDF of `sayfa` pages; null otherwise.
+std::unique_ptr<Poppler::Document> tam_belge(const QString &yol, int sayfa) {
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
+        return nullptr;
     const QByteArray ham = f.readAll();
-    const auto belge = Poppler::Document::loadFromData(ham);
-    return ham.trimmed().endsWith("%%EOF") && belge && !belge->isLocked() &&
-           belge->numPages() == sayfa;
+    auto belge = Poppler::Document::loadFromData(ham);
+    if (!ham.trimmed().endsWith("%%EOF") || !belge || belge->isLocked() ||
+        belge->numPages() != sayfa)
+        return nullptr;
+    return belge;
+}
+
+bool tam_pdf(const QString &yol, int sayfa) {
+    return tam_belge(yol, sayfa) != nullptr;
+}
+
+// The teacher's own files beside the worksheets, one of them named much like them.
+const std::map<QString, QByteArray> Ogretmenin{
+    {QStringLiteral("ders_plani.odt"), "plan"},
+    {QStringLiteral("Analog_Saat_094512.pdf.yedek"), "yedek"}};
+
+// Makes the output folder in a fresh home and puts the teacher's files in it.
+bool cikti_hazirla(const QTemporaryDir &ev, const QDir &cikti) {
+    if (!ev.isValid() || !cikti.mkpath(QStringLiteral(".")))
+        return false;
+    for (const auto &[dosya, icerik] : Ogretmenin) {
+        QFile f(cikti.filePath(dosya));
+        if (!f.open(QIODevice::WriteOnly) || f.write(icerik) != icerik.size())
+            return false;
+    }
+    return true;
+}
+
+// Whatever stands in `cikti` besides PDFs and the teacher's files as they were put there.
+QString yabanci_kalan(const QDir &cikti) {
+    for (const QString &dosya :
+         cikti.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (dosya.endsWith(QStringLiteral(".pdf")))
+            continue;
+        QFile f(cikti.filePath(dosya));
+        if (!Ogretmenin.count(dosya) || !f.open(QIODevice::ReadOnly) ||
+            f.readAll() != Ogretmenin.at(dosya))
+            return QStringLiteral("left or changed: ") + dosya;
+    }
+    return {};
+}
+
+// One PDF of a group write as found in the output folder.
+struct GrupDosyasi {
+    QString ad;
+    QString damga; // hhmmss
+    QString grup;  // "A" ... "D"; empty for a single sheet's names
+    bool anahtar = false;
+    int uretim = -1; // the write number its question carries
+};
+
+// Reads every PDF of `cikti`: each must be complete (10 clocks: two clock pages, and the class
+// list on the sheet only) and carry the number of the write that drew it.
+std::optional<QList<GrupDosyasi>> grup_dosyalari(const QDir &cikti, QString &sorun) {
+    static const QRegularExpression ad(
+        QStringLiteral("^Analog_Saat_([0-9]{6})(?:_([A-D])_Grubu)?(_Cevap_Anahtari)?\\.pdf$"));
+    static const QRegularExpression etiket(oldurme::uretim_etiketi(0).chopped(1) +
+                                           QStringLiteral("([0-9]+)"));
+    QList<GrupDosyasi> dosyalar;
+    for (const QString &dosya : cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
+        const QRegularExpressionMatch m = ad.match(dosya);
+        if (!m.hasMatch()) {
+            sorun = QStringLiteral("not a name the program writes: ") + dosya;
+            return std::nullopt;
+        }
+        GrupDosyasi d{dosya, m.captured(1), m.captured(2), m.hasCaptured(3)};
+        const auto belge = tam_belge(cikti.filePath(dosya), d.anahtar ? 2 : 3);
+        const std::unique_ptr<Poppler::Page> sayfa = belge ? belge->page(0) : nullptr;
+        const QRegularExpressionMatch e =
+            sayfa ? etiket.match(sayfa->text(QRectF())) : QRegularExpressionMatch();
+        if (!e.hasMatch()) {
+            sorun = dosya + QStringLiteral(" is not complete");
+            return std::nullopt;
+        }
+        d.uretim = e.captured(1).toInt();
+        dosyalar << d;
+    }
+    return dosyalar;
+}
+
+// Files of one time stamp that do not belong together: two generations, or a file its
+// generation does not write.
+QString karisik(const QList<GrupDosyasi> &dosyalar) {
+    std::map<QString, int> damganin;
+    for (const GrupDosyasi &d : dosyalar) {
+        const auto [o, yeni] = damganin.emplace(d.damga, d.uretim);
+        if (!yeni && o->second != d.uretim)
+            return QStringLiteral("stamp %1 mixes writes %2 and %3")
+                .arg(d.damga)
+                .arg(o->second)
+                .arg(d.uretim);
+        const CalismaAyarlari a = oldurme::grup_ayarlari(d.uretim);
+        if (oldurme::kagit_ani(d.uretim).toString(QStringLiteral("hhmmss")) != d.damga ||
+            d.grup.isEmpty() || d.grup.at(0).unicode() - u'A' >= a.grup_sayisi)
+            return d.ad + QStringLiteral(" is no file of write %1").arg(d.uretim);
+    }
+    return {};
 }
 
 } // namespace
@@ -170,13 +300,12 @@ class TstCokme : public QObject {
     void kesilenKayit_leavesLastCommittedRowRestorable();
     void kesilenKagit_leavesOnlyCompletePdfs_data();
     void kesilenKagit_leavesOnlyCompletePdfs();
+    void kesilenGrupYazimi_leavesOneGenerationPerStamp();
 };
 
 void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
-    const quint32 t = tohum();
-    const int n = oldurme_sayisi();
-    qInfo("database: seed %u (MORVANE_TOHUM=%u replays it), %d kills", t, t, n);
-    QRandomGenerator rastgele(t);
+    Oldurmeler o("database");
+    auto &[t, n, rastgele] = o;
 
     QTemporaryDir klasor;
     QVERIFY(klasor.isValid());
@@ -323,26 +452,13 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs_data() {
 
 void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     QFETCH(bool, adli_gecici);
-    const quint32 t = tohum();
-    const int n = oldurme_sayisi();
     const QByteArray ad = QTest::currentDataTag();
-    qInfo("worksheet (%s): seed %u (MORVANE_TOHUM=%u replays it), %d kills", ad.constData(), t, t,
-          n);
-    QRandomGenerator rastgele(t);
+    Oldurmeler o("worksheet (" + ad + ')');
+    auto &[t, n, rastgele] = o;
 
     QTemporaryDir ev;
-    QVERIFY(ev.isValid());
     const QDir cikti(ev.filePath(QStringLiteral("Desktop/Çıktılar")));
-    QVERIFY(cikti.mkpath(QStringLiteral(".")));
-    // The teacher's own files beside the worksheets, one of them named much like them.
-    const std::map<QString, QByteArray> ogretmenin{
-        {QStringLiteral("ders_plani.odt"), "plan"},
-        {QStringLiteral("Analog_Saat_094512.pdf.yedek"), "yedek"}};
-    for (const auto &[dosya, icerik] : ogretmenin) {
-        QFile f(cikti.filePath(dosya));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(icerik), icerik.size());
-    }
+    QVERIFY(cikti_hazirla(ev, cikti));
 
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     if (adli_gecici)
@@ -371,15 +487,10 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     for (; !yeterli(tur, n, adli_gecici, kalan_gecici); ++tur) {
         // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
         const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
-        const oldurme::Sonuc s = oldurme::calistir_ve_oldur(
-            Cocuk, {QStringLiteral("kagit"), ev.path(), QString::number(sira)}, sure, ortam);
+        const auto [s, ne] = kagit_oldur(QStringLiteral("kagit"), ev, sira, tur, sure, ortam);
         QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
         sira += int(s.satirlar.size()) + 1;
 
-        const QString ne = QStringLiteral("kill %1 after %2 µs, %3 writes finished")
-                               .arg(tur + 1)
-                               .arg(sure.count())
-                               .arg(s.satirlar.size());
         const QStringList kalanlar = cikti.entryList(QDir::Files).filter(gecici);
         kalan_gecici += int(kalanlar.size());
         kalan_anahtar += int(kalanlar.filter(QStringLiteral("_Cevap_Anahtari")).size());
@@ -391,22 +502,13 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
             QRandomGenerator r(sira);
             const KagitVeAnahtar yeni = cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(),
                                                             oldurme::kagit_ani(sira), r);
-            if (!yeni.kagit.basarili() || !yeni.anahtar.basarili())
+            if (!yeni.kagit.yazildi() || !yeni.anahtar.yazildi())
                 sorun =
                     QStringLiteral("the next write failed: ") + yeni.kagit.hata + yeni.anahtar.hata;
         }
         // After it: complete PDFs and the teacher's files, nothing else.
-        if (sorun.isEmpty() && pdfler_tam(sorun)) {
-            for (const QString &dosya : cikti.entryList(QDir::AllEntries | QDir::Hidden |
-                                                        QDir::System | QDir::NoDotAndDotDot)) {
-                if (dosya.endsWith(QStringLiteral(".pdf")))
-                    continue;
-                QFile f(cikti.filePath(dosya));
-                if (!ogretmenin.count(dosya) || !f.open(QIODevice::ReadOnly) ||
-                    f.readAll() != ogretmenin.at(dosya))
-                    sorun = QStringLiteral("left or changed: ") + dosya;
-            }
-        }
+        if (sorun.isEmpty() && pdfler_tam(sorun))
+            sorun = yabanci_kalan(cikti);
         if (sorun.isEmpty()) {
             ++saglam;
             pdf += int(cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
@@ -425,6 +527,93 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     // None at all would mean the kills never cut a file while it was being written.
     if (adli_gecici)
         QVERIFY2(kalan_gecici > 0, "no kill landed while a file was being written");
+}
+
+// Group writes of 2-4 groups cycling over three stamps, each killed at a random moment: after
+// every kill each stamp's files are of one write only, so that every sheet stands with its own
+// key or none, and all are complete; the next write at a stamp leaves exactly its own files.
+void TstCokme::kesilenGrupYazimi_leavesOneGenerationPerStamp() {
+    Oldurmeler o("group write");
+    auto &[t, n, rastgele] = o;
+
+    QTemporaryDir ev;
+    const QDir cikti(ev.filePath(QStringLiteral("Desktop/Çıktılar")));
+    QVERIFY(cikti_hazirla(ev, cikti));
+
+    // A write in flight is cut between its files only in part of the kills; kill on past the
+    // count until one has, so that a half-written set is always checked.
+    int sira = 0, tur = 0;
+    int saglam = 0, yarim_set = 0, yalniz_kagit = 0, dosya = 0;
+    QStringList hatalar;
+    for (; !yeterli(tur, n, true, yarim_set); ++tur) {
+        // Up to four groups of 10 clocks take some 40 ms, the first of a child some 150 ms and a
+        // loaded machine three times that: kills spread over the first write and a few more.
+        const auto sure = std::chrono::microseconds(rastgele.bounded(500000));
+        const auto [s, ne] = kagit_oldur(QStringLiteral("gruplar"), ev, sira, tur, sure);
+        QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
+        const int ucusta = sira + int(s.satirlar.size());
+        sira = ucusta + 1;
+
+        QString sorun;
+        if (const auto kalan = grup_dosyalari(cikti, sorun)) {
+            sorun = karisik(*kalan);
+            int ucustan = 0;
+            QSet<QString> anahtarlar;
+            for (const GrupDosyasi &d : *kalan) {
+                ucustan += d.uretim == ucusta;
+                if (d.anahtar)
+                    anahtarlar << d.damga + d.grup;
+            }
+            yarim_set += ucustan > 0 && ucustan < 2 * oldurme::grup_ayarlari(ucusta).grup_sayisi;
+            for (const GrupDosyasi &d : *kalan)
+                yalniz_kagit += !d.anahtar && !anahtarlar.contains(d.damga + d.grup);
+        }
+
+        // The next write at a stamp leaves exactly its own files there, and nothing else.
+        if (sorun.isEmpty()) {
+            QRandomGenerator r(sira);
+            const CalismaAyarlari ayarlar = oldurme::grup_ayarlari(sira);
+            QStringList beklenen;
+            for (const KagitVeAnahtar &g :
+                 gruplarla_yaz(ayarlar, ev.path(), oldurme::kagit_ani(sira), r)) {
+                if (!g.kagit.yazildi() || !g.anahtar.yazildi())
+                    sorun =
+                        QStringLiteral("the next write failed: ") + g.kagit.hata + g.anahtar.hata;
+                beklenen << QFileInfo(g.kagit.dosya_yolu).fileName()
+                         << QFileInfo(g.anahtar.dosya_yolu).fileName();
+            }
+            const auto sonra = sorun.isEmpty() ? grup_dosyalari(cikti, sorun) : std::nullopt;
+            if (sonra) {
+                sorun = karisik(*sonra);
+                QStringList damgadaki;
+                for (const GrupDosyasi &d : *sonra)
+                    if (d.uretim == sira)
+                        damgadaki << d.ad;
+                    else if (d.damga == oldurme::kagit_ani(sira).toString(QStringLiteral("hhmmss")))
+                        sorun = d.ad + QStringLiteral(" of an earlier write is left");
+                damgadaki.sort();
+                beklenen.sort();
+                if (sorun.isEmpty() && damgadaki != beklenen)
+                    sorun =
+                        QStringLiteral("the next write left ") + damgadaki.join(QLatin1Char(' '));
+                if (sorun.isEmpty())
+                    sorun = yabanci_kalan(cikti);
+                dosya += int(sonra->size());
+            }
+        }
+        if (sorun.isEmpty())
+            ++saglam;
+        else
+            hatalar << ne + QStringLiteral(": ") + sorun;
+        ++sira;
+    }
+
+    qInfo("group write: seed %u, kills %d, clean folders %d, kills that cut a set of groups %d, "
+          "sheets found without their key %d, complete files checked %d",
+          t, tur, saglam, yarim_set, yalniz_kagit, dosya);
+    QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    QCOMPARE(saglam, tur);
+    QVERIFY2(yarim_set > 0, "no kill landed while a set of groups was being put in place");
 }
 
 QTEST_MAIN(TstCokme)

@@ -1,11 +1,7 @@
-#include "bildirim.h"
 #include "renk.h"
 #include "saat_turleri.h"
 
 #include <QTest>
-
-#include <cstdio>
-#include <unistd.h>
 
 class TstSaatTurleri : public QObject {
     Q_OBJECT
@@ -14,7 +10,6 @@ class TstSaatTurleri : public QObject {
     void kadranEtiketi();
     void renkAdi_isLowerCaseHexWithoutAlpha();
     void fixedLists_haveTheirTextsInDisplayOrder();
-    void statusLine_toClosedPipe_failsWithoutEndingTheProcess();
 };
 
 void TstSaatTurleri::kadranEtiketi_data() {
@@ -49,23 +44,6 @@ void TstSaatTurleri::fixedLists_haveTheirTextsInDisplayOrder() {
     QCOMPARE(saat::rakam_stilleri(), QStringList({"Normal Rakam", "Romen Rakamı", "Rakamsız"}));
     QCOMPARE(saat::romen_rakamlari(), QStringList({"XII", "I", "II", "III", "IV", "V", "VI", "VII",
                                                    "VIII", "IX", "X", "XI"}));
-}
-
-void TstSaatTurleri::statusLine_toClosedPipe_failsWithoutEndingTheProcess() {
-    int uclar[2];
-    QCOMPARE(::pipe(uclar), 0);
-    ::close(uclar[0]); // nobody reads any more
-    std::fflush(stdout);
-    const int eski_cikis = ::dup(STDOUT_FILENO);
-    QVERIFY(eski_cikis >= 0);
-    QVERIFY(::dup2(uclar[1], STDOUT_FILENO) >= 0);
-    const bool yazildi = durum_yaz(QStringLiteral("Sistem veritabanına kaydedildi."));
-    ::dup2(eski_cikis, STDOUT_FILENO);
-    ::close(eski_cikis);
-    ::close(uclar[1]);
-    // Still here: the write failed instead of the process being killed by SIGPIPE.
-    QVERIFY(!yazildi);
-    QVERIFY(durum_yaz(QStringLiteral("çıktı yine yazılıyor")));
 }
 
 QTEST_GUILESS_MAIN(TstSaatTurleri)

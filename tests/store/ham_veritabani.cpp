@@ -92,12 +92,22 @@ bool kesilmis_yazma_birak(const QString &yol, const QString &sql) {
     return tamam;
 }
 
+QStringList eski_sutunlar() {
+    return {QStringLiteral("id INTEGER PRIMARY KEY"), QStringLiteral("soru_koku TEXT"),
+            QStringLiteral("meb_not TEXT"),           QStringLiteral("ogretmen TEXT"),
+            QStringLiteral("akrep_renk TEXT"),        QStringLiteral("yelkovan_renk TEXT"),
+            QStringLiteral("cerceve_renk TEXT"),      QStringLiteral("dakika_renk TEXT"),
+            QStringLiteral("saat_turu TEXT"),         QStringLiteral("rakam_stili TEXT"),
+            QStringLiteral("saat_sayisi INTEGER")};
+}
+
+bool tablo_olustur(Ham &h, const QStringList &sutunlar) {
+    return h.calistir(QStringLiteral("CREATE TABLE ayarlar (") +
+                      sutunlar.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
 bool eski_tablo_olustur(Ham &h) {
-    return h.calistir(QStringLiteral(
-        "CREATE TABLE ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, ogretmen "
-        "TEXT, "
-        "akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, saat_turu TEXT, "
-        "rakam_stili TEXT, saat_sayisi INTEGER)"));
+    return tablo_olustur(h, eski_sutunlar());
 }
 
 bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a) {

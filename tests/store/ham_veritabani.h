@@ -37,9 +37,15 @@ class Ham {
 // began writing pages: the file itself is as before, and the next reader must roll back.
 bool kesilmis_yazma_birak(const QString &yol, const QString &sql);
 
-// The table as the program made it before exercises and group counts: eleven columns.
+// The column definitions of the table as the program made it before exercises and group
+// counts: eleven, in the program's order.
+QStringList eski_sutunlar();
+// Creates the table `ayarlar` with the given column definitions, in that order.
+bool tablo_olustur(Ham &h, const QStringList &sutunlar);
+// The table with eski_sutunlar().
 bool eski_tablo_olustur(Ham &h);
-// Adds `a` to that table the way the program of then saved it: ten values, the id given by SQLite.
+// Adds `a` to that table the way the program of then saved it: ten values by name, the id given
+// by SQLite. Any table with those columns takes it, whatever their order.
 bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a);
 // What the store brings back for such a row: `a` made as "Saati Oku" with one group.
 CalismaAyarlari eskiden(CalismaAyarlari a);

@@ -102,6 +102,8 @@ class TstAyarDeposu : public QObject {
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data();
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt();
     void tableWithOneNewColumn_saveAddsOnlyTheOther();
+    void tableOfOtherShape_savesAndReadsEachValueByName_data();
+    void tableOfOtherShape_savesAndReadsEachValueByName();
     void saveSequence_keepsOneRowPerTypeInSaveOrder_data();
     void saveSequence_keepsOneRowPerTypeInSaveOrder();
     void recallNeverSavedType_isNulloptWithoutError();
@@ -370,6 +372,68 @@ void TstAyarDeposu::tableWithOneNewColumn_saveAddsOnlyTheOther() {
     QCOMPARE(Ham(yol).satirlar(SutunlariListele), beklenen);
     QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(ornek(saat::TamSaat))));
     QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(yeni));
+}
+
+void TstAyarDeposu::tableOfOtherShape_savesAndReadsEachValueByName_data() {
+    QTest::addColumn<QStringList>("sutunlar"); // the table's column definitions, in order
+
+    const QStringList eski = eski_sutunlar();
+    const QString notlar = QStringLiteral("notlar TEXT");
+    QTest::newRow("old table with a column after saat_sayisi") << (QStringList(eski) << notlar);
+    QStringList basta_ve_ortada = eski;
+    basta_ve_ortada.insert(5, QStringLiteral("sinif TEXT"));
+    basta_ve_ortada.prepend(notlar);
+    QTest::newRow("old table with columns first and in the middle") << basta_ve_ortada;
+    QTest::newRow("old table in reverse order") << QStringList(eski.crbegin(), eski.crend());
+    QTest::newRow("old table with names in capitals")
+        << eski.join(QLatin1Char(',')).toUpper().split(QLatin1Char(','));
+    QTest::newRow("whole table, new columns first, the rest reversed")
+        << (QStringList{QStringLiteral("grup_sayisi INTEGER"), QStringLiteral("etkinlik TEXT")}
+            << QStringList(eski.crbegin(), eski.crend()));
+}
+
+// Tables shaped by hand or by a database browser. Reading by position would take values from
+// the wrong columns, and an old table's new columns land after whatever stands last.
+void TstAyarDeposu::tableOfOtherShape_savesAndReadsEachValueByName() {
+    QFETCH(QStringList, sutunlar);
+
+    const CalismaAyarlari eski = ornek(saat::TamSaat, QStringLiteral("eski soru"));
+    {
+        Ham h(yol);
+        QVERIFY(tablo_olustur(h, sutunlar));
+        QVERIFY(eski_satir_ekle(h, eski));
+    }
+    AyarDeposu depo(yol);
+    QCOMPARE(depo.en_eski_kayit(), std::optional(eskiden(eski)));
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::optional(eskiden(eski)));
+
+    CalismaAyarlari yarim = ornek(saat::Yarim, QStringLiteral("yarım soru"));
+    yarim.rakam_stili = saat::Rakamsiz;
+    yarim.saat_sayisi = 23;
+    yarim.etkinlik = etkinlik::OkunusundanGoster;
+    yarim.grup_sayisi = 4;
+    CalismaAyarlari tam = ornek(saat::TamSaat, QStringLiteral("yeni soru"));
+    tam.saat_sayisi = 9;
+    tam.etkinlik = etkinlik::OkunusunuYaz;
+    tam.grup_sayisi = 2;
+    QVERIFY2(depo.kaydet(yarim), qPrintable(depo.hata()));
+    QVERIFY2(depo.kaydet(tam), qPrintable(depo.hata()));
+
+    QStringList adlar;
+    for (const QString &sutun : sutunlar)
+        adlar << sutun.section(QLatin1Char(' '), 0, 0);
+    for (const QString &yeni : {QStringLiteral("etkinlik"), QStringLiteral("grup_sayisi")}) {
+        if (!adlar.contains(yeni, Qt::CaseInsensitive))
+            adlar << yeni;
+    }
+    QCOMPARE(Ham(yol).satirlar(
+                 QStringLiteral("SELECT name FROM pragma_table_info('ayarlar') ORDER BY cid")),
+             adlar);
+
+    QCOMPARE(depo.en_eski_kayit(), std::optional(yarim));
+    QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(yarim));
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::optional(tam));
+    QVERIFY2(depo.hata().isEmpty(), qPrintable(depo.hata()));
 }
 
 void TstAyarDeposu::saveSequence_keepsOneRowPerTypeInSaveOrder_data() {

@@ -1,6 +1,9 @@
 #pragma once
 // Captures what the program writes on standard output (its status lines) by pointing file
-// descriptor 1 at a temporary file for the yakalayici's lifetime.
+// descriptor 1 at a temporary file for the yakalayici's lifetime. The lines are written by a
+// thread of their own, so each step first waits until those queued so far are out.
+
+#include "bildirim.h"
 
 #include <QString>
 #include <cstdio>
@@ -9,6 +12,8 @@
 class CiktiYakalayici {
   public:
     CiktiYakalayici() : dosya(std::tmpfile()) {
+        // Lines of before go where they were meant to, not into this capture.
+        durum_bekle();
         std::fflush(stdout);
         eski = ::dup(STDOUT_FILENO);
         ::dup2(::fileno(dosya), STDOUT_FILENO);
@@ -19,6 +24,7 @@ class CiktiYakalayici {
 
     // Everything written since construction, as UTF-8 text.
     QString metin() {
+        durum_bekle();
         std::fflush(stdout);
         QByteArray bayt;
         std::rewind(dosya);
@@ -33,6 +39,7 @@ class CiktiYakalayici {
     void geri_al() {
         if (eski < 0)
             return;
+        durum_bekle();
         std::fflush(stdout);
         ::dup2(eski, STDOUT_FILENO);
         ::close(eski);

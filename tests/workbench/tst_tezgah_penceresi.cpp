@@ -145,9 +145,13 @@ class TestTezgahPenceresi : public QObject {
 
     void etkinlik_ve_grup_sayisi_varsayilanlari() {
         TezgahPenceresi t;
-        const QStringList etkinlikler{QStringLiteral("Saati Oku"), QStringLiteral("Saati Göster"),
+        const QStringList etkinlikler{QStringLiteral("Saati Oku"),
+                                      QStringLiteral("Saati Göster"),
                                       QStringLiteral("Okunuşunu Yaz"),
-                                      QStringLiteral("Okunuşundan Göster")};
+                                      QStringLiteral("Okunuşundan Göster"),
+                                      QStringLiteral("Geçen Süreyi Bul"),
+                                      QStringLiteral("Bitiş Saatini Göster"),
+                                      QStringLiteral("Başlangıç Saatini Göster")};
         QCOMPARE(ogeler(t.combo_etkinlik), etkinlikler);
         QCOMPARE(t.combo_etkinlik->currentText(), QStringLiteral("Saati Oku"));
         QCOMPARE(t.spin_grup_sayisi->minimum(), 1);

@@ -37,8 +37,13 @@ QDateTime sabit_an() {
 }
 
 QByteArray tarihsiz(QByteArray pdf) {
-    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}Z)"));
-    return QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
+    // UTC ends in Z, any other zone in its offset, as +03'00' for Istanbul.
+    static const QRegularExpression tarih(QStringLiteral(R"(D:\d{14}(Z|[+-]\d{2}'\d{2}'))"));
+    pdf = QString::fromLatin1(pdf).replace(tarih, QStringLiteral("D:")).toLatin1();
+    // The date's length differs between zones and moves every object after it; the offsets at the
+    // end say only where the objects are, so they go with it.
+    const qsizetype tablo = pdf.lastIndexOf("\nxref\n");
+    return tablo < 0 ? pdf : pdf.left(tablo + 1);
 }
 
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum) {
@@ -49,7 +54,7 @@ YazilanKagit yukle(const KagitSonucu &sonuc) {
     YazilanKagit k;
     k.sonuc = sonuc;
     QFile dosya(k.sonuc.dosya_yolu);
-    if (k.sonuc.basarili() && dosya.open(QIODevice::ReadOnly)) {
+    if (k.sonuc.yazildi() && dosya.open(QIODevice::ReadOnly)) {
         k.ham = dosya.readAll();
         k.belge = Poppler::Document::loadFromData(k.ham);
     }

@@ -39,8 +39,8 @@ void sayfa_dagilimi_tablosu();
 // 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
 QDateTime sabit_an();
 
-// The file's bytes with its creation date blanked: Qt stamps the file with the minute it was
-// written.
+// The file's bytes with its creation date blanked and without the table of object offsets at its
+// end: Qt stamps the file with the second it was written, in the local time zone.
 QByteArray tarihsiz(QByteArray pdf);
 
 struct YazilanKagit {

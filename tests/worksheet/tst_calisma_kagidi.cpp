@@ -70,7 +70,7 @@ void TstCalismaKagidi::initTestCase() {
 void TstCalismaKagidi::yazilanDosya_isInDesktopCiktilarNamedByTime() {
     const QString ev = yeni_ev();
     const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
-    QVERIFY2(k.sonuc.basarili(), qPrintable(k.sonuc.hata));
+    QVERIFY2(k.sonuc.yazildi(), qPrintable(k.sonuc.hata));
     QCOMPARE(k.sonuc.dosya_yolu, QDir(ev).filePath(CiktiKlasoru + QLatin1Char('/') + DosyaAdi));
     QVERIFY(k.ham.startsWith("%PDF-"));
     QVERIFY(k.belge);
@@ -358,7 +358,7 @@ void TstCalismaKagidi::yazilamayanYol() {
     }
 
     const YazilanKagit k = yaz(varsayilan_ayarlar(), ev);
-    QVERIFY(!k.sonuc.basarili());
+    QCOMPARE(k.sonuc.durum, KagitDurumu::Yazilamadi);
     QVERIFY2(k.sonuc.hata.contains(QDir::toNativeSeparators(QDir(ev).filePath(anilan_yol))),
              qPrintable(k.sonuc.hata));
     // Nothing was written, and what stood in the way is untouched.

@@ -135,8 +135,9 @@ void TstCevapAnahtari::kagitYazilamazsa_noKeyIsWritten() {
         QDir(ev).filePath(QStringLiteral("Desktop/Çıktılar/Analog_Saat_094512.pdf"));
     QVERIFY(QDir().mkpath(kagit));
     const YazilanCift c = anahtarli_yaz(varsayilan_ayarlar(), ev);
-    QVERIFY(!c.kagit.sonuc.basarili());
-    QVERIFY(c.anahtar.sonuc.dosya_yolu.isEmpty());
+    QCOMPARE(c.kagit.sonuc.durum, KagitDurumu::Yazilamadi);
+    QCOMPARE(c.anahtar.sonuc.durum, KagitDurumu::Denenmedi);
+    QVERIFY(c.anahtar.sonuc.hata.isEmpty());
     QCOMPARE(QDir(QFileInfo(kagit).path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 

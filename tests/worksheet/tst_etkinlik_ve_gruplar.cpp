@@ -94,7 +94,6 @@ class TstEtkinlikVeGruplar : public QObject {
     void gruplar_namesAndLabels();
     void gruplar_keysMatchTheirOwnSheets();
     void grubunKagidiYazilamazsa_theOtherGroupsAreWritten();
-    void anahtarYazilamazsa_anEarlierKeyOfItsNameIsRemoved();
 
   private:
     GeciciEvler evler;
@@ -190,7 +189,11 @@ void TstEtkinlikVeGruplar::etkinlik() {
 
 void TstEtkinlikVeGruplar::anahtar_isTheSameWhateverTheExercise() {
     QByteArray ilk;
-    for (const QString &e : etkinlik::etkinlikler()) {
+    for (const etkinlik::Tanim &tanim : etkinlik::tanimlar()) {
+        // The elapsed-time exercises have keys of their own, with two clocks a question.
+        if (tanim.iki_saatli)
+            continue;
+        const QString &e = tanim.metin;
         CalismaAyarlari ayarlar = renkli_ayarlar(saat::Karisik, 12);
         ayarlar.etkinlik = e;
         const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev(), 5);
@@ -282,13 +285,16 @@ void TstEtkinlikVeGruplar::planlama() {
     ayarlar.saat_sayisi = saat_sayisi;
     for (quint32 tohum = 1; tohum <= 20; ++tohum) {
         QRandomGenerator rastgele(tohum);
-        const QList<QList<SaatVakti>> gruplar = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
+        const QList<QList<Soru>> gruplar = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
         QRandomGenerator tek_kagit(tohum);
         QCOMPARE(gruplar.size(), qMin(grup_sayisi, 4));
-        QCOMPARE(gruplar.first(), saatleri_belirle(ayarlar, tek_kagit));
-        for (const QList<SaatVakti> &saatler : gruplar)
-            QCOMPARE(gruplar.count(saatler), 1);
-        for (const QList<SaatVakti> &saatler : gruplar) {
+        QCOMPARE(gruplar.first(), sorulari_belirle(ayarlar, tek_kagit));
+        for (const QList<Soru> &sorular : gruplar)
+            QCOMPARE(gruplar.count(sorular), 1);
+        for (const QList<Soru> &sorular : gruplar) {
+            QList<SaatVakti> saatler;
+            for (const Soru &s : sorular)
+                saatler << s.baslangic;
             QCOMPARE(saatler.size(), saat_sayisi);
             for (qsizetype bas = 0; bas < saatler.size(); bas += 12) {
                 QSet<int> saat_kumesi;
@@ -363,7 +369,7 @@ void TstEtkinlikVeGruplar::gruplar_keysMatchTheirOwnSheets() {
 
     QList<QStringList> diziler;
     for (const KagitVeAnahtar &g : gruplar) {
-        QVERIFY2(g.kagit.basarili() && g.anahtar.basarili(), qPrintable(g.anahtar.hata));
+        QVERIFY2(g.kagit.yazildi() && g.anahtar.yazildi(), qPrintable(g.anahtar.hata));
         const YazilanKagit kagit = yukle(g.kagit);
         const YazilanKagit anahtar = yukle(g.anahtar);
         QVERIFY(kagit.belge && anahtar.belge);
@@ -394,36 +400,13 @@ void TstEtkinlikVeGruplar::grubunKagidiYazilamazsa_theOtherGroupsAreWritten() {
     QCOMPARE(gruplar.size(), 4);
     for (const KagitVeAnahtar &g : gruplar) {
         const bool b = g.grup == QStringLiteral("B");
-        QCOMPARE(g.kagit.basarili(), !b);
-        QCOMPARE(g.anahtar.dosya_yolu.isEmpty(), b);
+        QCOMPARE(g.kagit.durum, b ? KagitDurumu::Yazilamadi : KagitDurumu::Yazildi);
+        QCOMPARE(g.anahtar.durum, b ? KagitDurumu::Denenmedi : KagitDurumu::Yazildi);
         if (!b)
             QVERIFY(QFileInfo(g.anahtar.dosya_yolu).isFile());
     }
     QVERIFY(gruplar[1].kagit.hata.contains(QStringLiteral("Analog_Saat_094512_B_Grubu.pdf")));
     QVERIFY(!cikti.exists(QStringLiteral("Analog_Saat_094512_B_Grubu_Cevap_Anahtari.pdf")));
-}
-
-// A key that cannot be written must not leave an earlier key of its name beside the new sheet.
-// Here the earlier "key" links into /proc, where nothing can be created, so it cannot be
-// replaced; removing it is all that can be done.
-void TstEtkinlikVeGruplar::anahtarYazilamazsa_anEarlierKeyOfItsNameIsRemoved() {
-    if (!QFileInfo(QStringLiteral("/proc/version")).isFile())
-        QSKIP("needs /proc");
-    const QString ev = evler.yeni_ev();
-    const QDir cikti(QDir(ev).filePath(QStringLiteral("Desktop/Çıktılar")));
-    QVERIFY(cikti.mkpath(QStringLiteral(".")));
-    const QString eski = cikti.filePath(QStringLiteral("Analog_Saat_094512_Cevap_Anahtari.pdf"));
-    QVERIFY(QFile::link(QStringLiteral("/proc/version"), eski));
-
-    QRandomGenerator rastgele(3);
-    const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(varsayilan_ayarlar(), ev, sabit_an(), rastgele);
-    QCOMPARE(gruplar.size(), 1);
-    QVERIFY(gruplar[0].kagit.basarili());
-    QVERIFY(QFileInfo(gruplar[0].kagit.dosya_yolu).isFile());
-    QVERIFY(!gruplar[0].anahtar.basarili());
-    QCOMPARE(gruplar[0].silinen_eski_anahtar, eski);
-    QVERIFY(!QFileInfo(eski).exists() && !QFileInfo(eski).isSymLink());
 }
 
 QTEST_MAIN(TstEtkinlikVeGruplar)

@@ -7,6 +7,8 @@ class TstSaatOkunusu : public QObject {
   private Q_SLOTS:
     void okunus_data();
     void okunus();
+    void sure_data();
+    void sure();
 };
 
 void TstSaatOkunusu::okunus_data() {
@@ -60,6 +62,24 @@ void TstSaatOkunusu::okunus() {
     QFETCH(QString, okunus);
     QCOMPARE(saatin_rakamla_yazilisi(saat, dakika), rakamla);
     QCOMPARE(saatin_okunusu(saat, dakika), okunus);
+}
+
+void TstSaatOkunusu::sure_data() {
+    QTest::addColumn<int>("dakika");
+    QTest::addColumn<QString>("yazilis");
+    QTest::newRow("hours and minutes") << 75 << QStringLiteral("1 saat 15 dakika");
+    QTest::newRow("whole hours drop the minutes") << 120 << QStringLiteral("2 saat");
+    QTest::newRow("one hour") << 60 << QStringLiteral("1 saat");
+    QTest::newRow("under an hour drops the hours") << 35 << QStringLiteral("35 dakika");
+    QTest::newRow("one minute") << 1 << QStringLiteral("1 dakika");
+    QTest::newRow("the longest span") << 239 << QStringLiteral("3 saat 59 dakika");
+    QTest::newRow("five hours") << 300 << QStringLiteral("5 saat");
+}
+
+void TstSaatOkunusu::sure() {
+    QFETCH(int, dakika);
+    QFETCH(QString, yazilis);
+    QCOMPARE(surenin_yazilisi(dakika), yazilis);
 }
 
 QTEST_APPLESS_MAIN(TstSaatOkunusu)

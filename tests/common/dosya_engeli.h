@@ -1,0 +1,41 @@
+#pragma once
+// Test support: files that cannot be removed or replaced, through the preloaded dosya_engeli
+// library (see dosya_engeli.cpp), which CTest loads into the suites that use this.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+
+namespace dosya_engeli {
+
+// Whether the library is loaded into this process.
+inline bool yuklu() {
+#if __has_include(<dlfcn.h>)
+    return dlsym(RTLD_DEFAULT, "morvane_dosya_engeli") != nullptr;
+#else
+    return false;
+#endif
+}
+
+// While it lives, the files named `adlar` (last path components) cannot be removed
+// (Silinemez) or have anything put in their place (YerineKonamaz).
+class Engel {
+  public:
+    enum Tur { Silinemez, YerineKonamaz };
+    Engel(Tur tur, const QStringList &adlar)
+        : degisken(tur == Silinemez ? "MORVANE_SILINEMEZ" : "MORVANE_YERINE_KONAMAZ") {
+        qputenv(degisken, adlar.join(QLatin1Char(':')).toUtf8());
+    }
+    ~Engel() { qunsetenv(degisken); }
+    Engel(const Engel &) = delete;
+    Engel &operator=(const Engel &) = delete;
+
+  private:
+    const char *degisken;
+};
+
+} // namespace dosya_engeli
