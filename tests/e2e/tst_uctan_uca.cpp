@@ -61,6 +61,7 @@ class TstUctanUca : public QObject {
     void cleanupTestCase();
     void teacherDesignsSavesRestoresAndPrints();
     void teacherPrintsTwoGroupsOfShowTheTime();
+    void teacherPrintsElapsedTime();
     void colourDialog_isTurkishOnAnEnglishSystem();
 
   private:
@@ -81,9 +82,8 @@ class TstUctanUca : public QObject {
     QString evde(const QString &ad) const { return QDir(ev_yolu).filePath(ad); }
     // A path the program printed or opened, as this process reaches it.
     QString yerel(const QString &programdaki) const {
-        return programdaki.startsWith(program_evi)
-                   ? ev_yolu + programdaki.mid(program_evi.size())
-                   : programdaki;
+        return programdaki.startsWith(program_evi) ? ev_yolu + programdaki.mid(program_evi.size())
+                                                   : programdaki;
     }
 
     // The program's home: a fresh temporary folder, or the one the caller names in MORVANE_EV
@@ -329,6 +329,44 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     }
     QCOMPARE(acilan_yollar.at(1).chopped(12), acilan_yollar.at(2).chopped(12)); // one hhmmss
     QVERIFY(grup_saatleri.at(0) != grup_saatleri.at(1));
+    QCOMPARE(program.state(), QProcess::Running);
+}
+
+// "Geçen Süreyi Bul" for ten questions: two clocks a question, three to a page; the pupil's sheet
+// asks for the span, the key gives both clocks' times.
+void TstUctanUca::teacherPrintsElapsedTime() {
+    QVERIFY(son_ayarlardan_git(grup_sayisi_adimi)); // the recall brings back one group
+    QVERIFY(sekme(-1));
+    for (int i = 0; i < 4; ++i) // Saati Oku -> ... -> Geçen Süreyi Bul
+        QVERIFY(ekran.tus(QStringLiteral("Down")));
+    QVERIFY(sekme(3)); // the group count, recall, quick PDF
+    QVERIFY(ekran.tus(QStringLiteral("space")));
+
+    const auto acilanlari_oku = [this] {
+        QFile f(evde(QStringLiteral("acilanlar.txt")));
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 4, 10000);
+    const QString kagit_yolu = QUrl(acilanlari_oku().at(3)).toLocalFile();
+    const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
+    QVERIFY(satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu));
+    QVERIFY(satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
+
+    auto kagit = Poppler::Document::load(yerel(kagit_yolu));
+    auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
+    QVERIFY(kagit && anahtar);
+    QCOMPARE(kagit->numPages(), 5); // 3 + 3 + 3 + 1 questions and the class list
+    QCOMPARE(anahtar->numPages(), 4);
+    const QString ilk_sayfa = kagit->page(0)->text(QRectF()).simplified();
+    for (const QString &metin :
+         {QStringLiteral("geçen süreyi bulalım"), QStringLiteral("Başlangıç"),
+          QStringLiteral("Bitiş"), QStringLiteral("Geçen süre"),
+          QStringLiteral("....... saat ....... dakika")})
+        QVERIFY2(ilk_sayfa.contains(metin), qPrintable(metin));
+    QVERIFY(rakamla_saatler(*kagit, 4).isEmpty());
+    QCOMPARE(rakamla_saatler(*anahtar, 4).size(), 20); // both clocks of every question
     QCOMPARE(program.state(), QProcess::Running);
 }
 
