@@ -49,28 +49,21 @@ install_tools() {
   DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# apt-get source needs a deb-src entry; one is added in its own file for the running release only
-# when the machine has none.
+# apt-get source needs a deb-src entry; when the machine has none, one is added in its own file,
+# for the same archives, releases and keys as the machine's own deb entries.
 ensure_deb_src() {
   if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     return
   fi
-  local codename list=/etc/apt/sources.list.d/morvane-deb-src.sources
-  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  echo "No deb-src entry found: adding $list for $codename"
-  $sudo tee "$list" >/dev/null <<EOF
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+  local list=/etc/apt/sources.list.d/morvane-deb-src
+  echo "No deb-src entry found: adding $list.* beside the machine's deb entries"
+  local f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    sed -E 's/^Types:.*/Types: deb-src/' "$f"
+    echo
+  done | $sudo tee "$list.sources" >/dev/null
+  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+    sed -nE 's/^deb[[:space:]]/deb-src /p' | $sudo tee "$list.list" >/dev/null
   apt_get update -qq
 }
 
