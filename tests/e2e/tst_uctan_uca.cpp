@@ -80,6 +80,13 @@ class TstUctanUca : public QObject {
     QRect tezgah;
 
     QString evde(const QString &ad) const { return QDir(ev_yolu).filePath(ad); }
+    // What the stand-in viewer was asked to open so far, in order.
+    QStringList acilanlari_oku() const {
+        QFile f(evde(QStringLiteral("acilanlar.txt")));
+        return f.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   : QStringList();
+    }
     // A path the program printed or opened, as this process reaches it.
     QString yerel(const QString &programdaki) const {
         return programdaki.startsWith(program_evi) ? ev_yolu + programdaki.mid(program_evi.size())
@@ -290,12 +297,6 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
     // The first test's sheet was opened before; both groups' sheets follow it, keys are not.
-    const auto acilanlari_oku = [this] {
-        QFile f(evde(QStringLiteral("acilanlar.txt")));
-        return f.open(QIODevice::ReadOnly)
-                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                   : QStringList();
-    };
     QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 3, 10000);
     const QStringList acilan_yollar = acilanlari_oku();
     QCOMPARE(acilan_yollar.size(), 3);
@@ -342,12 +343,6 @@ void TstUctanUca::teacherPrintsElapsedTime() {
     QVERIFY(sekme(3)); // the group count, recall, quick PDF
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
-    const auto acilanlari_oku = [this] {
-        QFile f(evde(QStringLiteral("acilanlar.txt")));
-        return f.open(QIODevice::ReadOnly)
-                   ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                   : QStringList();
-    };
     QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 4, 10000);
     const QString kagit_yolu = QUrl(acilanlari_oku().at(3)).toLocalFile();
     const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
