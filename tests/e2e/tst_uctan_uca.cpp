@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 // The main window's buttons are flat, so they are found by their exact colours. The workbench's
@@ -67,6 +68,13 @@ class TstUctanUca : public QObject {
   private:
     // Waits until the program has printed `satir` as a whole line.
     bool satir_bekle(const QString &satir, int ms = 10000);
+    // A sheet the viewer was asked to open and its key, read once the program has reported both;
+    // null when it did not.
+    struct Belgeler {
+        std::unique_ptr<Poppler::Document> kagit;
+        std::unique_ptr<Poppler::Document> anahtar;
+    };
+    Belgeler kagit_ve_anahtar(const QString &kagit_yolu);
     bool tikla(const QRect &alan, const QColor &renk);
     // Walks the tab order `adim` steps from the focused widget (back when negative).
     bool sekme(int adim);
@@ -159,6 +167,15 @@ bool TstUctanUca::satir_bekle(const QString &satir, int ms) {
         }
     }
     return satirlar.contains(satir);
+}
+
+TstUctanUca::Belgeler TstUctanUca::kagit_ve_anahtar(const QString &kagit_yolu) {
+    const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
+    if (!satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu) ||
+        !satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu))
+        return {};
+    return {Poppler::Document::load(yerel(kagit_yolu)),
+            Poppler::Document::load(yerel(anahtar_yolu))};
 }
 
 bool TstUctanUca::tikla(const QRect &alan, const QColor &renk) {
@@ -310,12 +327,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
             qPrintable(kagit_yolu));
         QVERIFY2(kagit_yolu.endsWith(QLatin1Char('_') + harf + QStringLiteral("_Grubu.pdf")),
                  qPrintable(kagit_yolu));
-        const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
-        QVERIFY(satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu));
-        QVERIFY(satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
-
-        auto kagit = Poppler::Document::load(yerel(kagit_yolu));
-        auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
+        const auto [kagit, anahtar] = kagit_ve_anahtar(kagit_yolu);
         QVERIFY(kagit && anahtar);
         QCOMPARE(kagit->numPages(), 3);
         QCOMPARE(anahtar->numPages(), 2);
@@ -345,12 +357,7 @@ void TstUctanUca::teacherPrintsElapsedTime() {
 
     QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 4, 10000);
     const QString kagit_yolu = QUrl(acilanlari_oku().at(3)).toLocalFile();
-    const QString anahtar_yolu = kagit_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
-    QVERIFY(satir_bekle(QStringLiteral("PDF oluşturuldu: ") + kagit_yolu));
-    QVERIFY(satir_bekle(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
-
-    auto kagit = Poppler::Document::load(yerel(kagit_yolu));
-    auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
+    const auto [kagit, anahtar] = kagit_ve_anahtar(kagit_yolu);
     QVERIFY(kagit && anahtar);
     QCOMPARE(kagit->numPages(), 5); // 3 + 3 + 3 + 1 questions and the class list
     QCOMPARE(anahtar->numPages(), 4);
