@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Morvane needs, only those that are missing; silent when all are there.
-# Usage: scripts/deps.sh [run|package|test]
+# Usage: scripts/deps.sh [run|package|test|windows]
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
@@ -9,11 +9,16 @@ package_packages=(dpkg-dev file)
 # The suite also builds the package and holds it and its desktop files to Debian's checkers, and
 # prints a character the Liberation fonts lack from DejaVu Sans.
 test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev desktop-file-utils appstream lintian fonts-dejavu-core)
+# The Windows build: MinGW-w64 with posix threads, Qt's host tools and Debian's sources of Qt and
+# SQLite, NSIS and the icon tools for the installer, and Wine with Xvfb to test it.
+windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build perl tcl dpkg-dev
+  qt6-base-dev-tools nsis librsvg2-bin icoutils wine wine64 xvfb xauth xdotool poppler-utils)
 
 wanted=("${run_packages[@]}")
 case "${1:-run}" in
   package) wanted+=("${package_packages[@]}") ;;
   test) wanted+=("${package_packages[@]}" "${test_packages[@]}") ;;
+  windows) wanted+=("${windows_packages[@]}") ;;
 esac
 
 missing=()

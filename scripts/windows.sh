@@ -35,20 +35,6 @@ sqlite_flags=(-O2 -fno-strict-aliasing -DSQLITE_SECURE_DELETE -DSQLITE_THREADSAF
   -DSQLITE_OMIT_LOOKASIDE=1 -DSQLITE_USE_URI=1 -DSQLITE_MAX_SCHEMA_RETRY=25)
 options_key() { cat "$@" | sha256sum | cut -c1-12; }
 
-install_tools() {
-  local wanted=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix cmake make ninja-build perl
-    tcl dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libsqlite3-dev
-    nsis librsvg2-bin icoutils wine wine64 xvfb xauth xdotool poppler-utils fonts-liberation2)
-  local missing=() p
-  for p in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return
-  echo "Installing: ${missing[*]}"
-  apt_get update -qq
-  DEBIAN_FRONTEND=noninteractive apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-}
-
 # apt-get source needs a deb-src entry; when the machine has none, one is added in its own file,
 # for the same archives, releases and keys as the machine's own deb entries.
 ensure_deb_src() {
@@ -117,7 +103,7 @@ sqlite_version=$(source_version libsqlite3-dev)
 if $cached_only && { [ -z "$qt_version" ] || [ -z "$sqlite_version" ]; }; then
   exit 3
 fi
-$cached_only || install_tools
+$cached_only || "$repo"/scripts/deps.sh windows
 qt_version=$(source_version qt6-base-dev)
 sqlite_version=$(source_version libsqlite3-dev)
 qt_key=$(printf '%s\n' "${qt_options[@]}" | options_key - "$repo"/paket/windows/mingw64.cmake \
