@@ -8,6 +8,7 @@
 #                                are already cached: the test suite uses it, never the long build
 set -euo pipefail
 shopt -s nullglob
+trap 'echo "windows.sh: the command on line $LINENO failed" >&2' ERR
 cd "$(dirname "$0")/.."
 repo=$PWD
 cached_only=false
@@ -41,15 +42,17 @@ ensure_deb_src() {
   if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     return
   fi
-  local list=/etc/apt/sources.list.d/morvane-deb-src
+  local list=/etc/apt/sources.list.d/morvane-deb-src f sources="" lines=""
   echo "No deb-src entry found: adding $list.* beside the machine's deb entries"
-  local f
   for f in /etc/apt/sources.list.d/*.sources; do
-    sed -E 's/^Types:.*/Types: deb-src/' "$f"
-    echo
-  done | $sudo tee "$list.sources" >/dev/null
-  cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-    sed -nE 's/^deb[[:space:]]/deb-src /p' | $sudo tee "$list.list" >/dev/null
+    sources+=$(sed -E 's/^Types:.*/Types: deb-src/' "$f")$'\n\n'
+  done
+  # A machine may have only deb822 files, or only one-line lists, or no /etc/apt/sources.list.
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    if [ -f "$f" ]; then lines+=$(sed -nE 's/^deb[[:space:]]/deb-src /p' "$f")$'\n'; fi
+  done
+  if [ -n "${sources//$'\n'/}" ]; then printf '%s' "$sources" | $sudo tee "$list.sources" >/dev/null; fi
+  if [ -n "${lines//$'\n'/}" ]; then printf '%s' "$lines" | $sudo tee "$list.list" >/dev/null; fi
   apt_get update -qq
 }
 
