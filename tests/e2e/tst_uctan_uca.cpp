@@ -116,7 +116,7 @@ void TstUctanUca::initTestCase() {
     ev_yolu = qEnvironmentVariable("MORVANE_EV", ev.path());
     program_evi = qEnvironmentVariable("MORVANE_PROGRAM_EVI", ev_yolu);
     // A stand-in desktop viewer that only notes which file it was asked to open.
-    QVERIFY(QDir(ev_yolu).mkdir(QStringLiteral("bin")));
+    QVERIFY(QDir(ev_yolu).mkpath(QStringLiteral("bin")));
     QFile goruntuleyici(evde(QStringLiteral("bin/xdg-open")));
     QVERIFY(goruntuleyici.open(QIODevice::WriteOnly));
     goruntuleyici.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$HOME/acilanlar.txt\"\n");
@@ -144,6 +144,23 @@ void TstUctanUca::initTestCase() {
     const QString yol = qEnvironmentVariable("MORVANE_PROGRAMI", QStringLiteral(MORVANE_PROGRAMI));
     program.start(yol, {});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+
+    // Every case starts from the open workbench, so that each can also run alone in a program of
+    // its own (the Wine test runs them so).
+    const auto ana = ekran.pencere_bul(ana_pencere_basligi);
+    QVERIFY2(ana, "main window never appeared");
+    // A window can be on screen a moment before it takes input (under Wine above all), so the
+    // click is repeated until the workbench opens.
+    // Only the button row: a focused text box is framed in a blue close to the button's.
+    QRect dugme_satiri = *ana;
+    dugme_satiri.setTop(ana->top() + ana->height() * 4 / 5);
+    std::optional<QRect> tezgah_alani;
+    for (int deneme = 0; deneme < 5 && !tezgah_alani; ++deneme) {
+        QVERIFY2(tikla(dugme_satiri, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
+        tezgah_alani = ekran.pencere_bul(tezgah_basligi, 4000);
+    }
+    QVERIFY2(tezgah_alani, "workbench never appeared");
+    tezgah = *tezgah_alani;
 }
 
 void TstUctanUca::cleanupTestCase() {
@@ -206,20 +223,6 @@ bool TstUctanUca::tezgah_dugmesine_bas(int adim) {
 }
 
 void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
-    const auto ana = ekran.pencere_bul(ana_pencere_basligi);
-    QVERIFY2(ana, "main window never appeared");
-    // A window can be on screen a moment before it takes input (under Wine above all), so the
-    // click is repeated until the workbench opens.
-    // Only the button row: a focused text box is framed in a blue close to the button's.
-    QRect dugme_satiri = *ana;
-    dugme_satiri.setTop(ana->top() + ana->height() * 4 / 5);
-    std::optional<QRect> tezgah_alani;
-    for (int deneme = 0; deneme < 5 && !tezgah_alani; ++deneme) {
-        QVERIFY2(tikla(dugme_satiri, tezgah_dugmesi), "no 'Tezgahta Oluştur' button");
-        tezgah_alani = ekran.pencere_bul(tezgah_basligi, 4000);
-    }
-    QVERIFY2(tezgah_alani, "workbench never appeared");
-    tezgah = *tezgah_alani;
     const auto satir_var = [this](const QString &satir) {
         if (satir_bekle(satir))
             return true;
@@ -248,12 +251,11 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     QVERIFY(satir_var(QStringLiteral("Ayarlar geri yüklendi.")));
 
     // The restore brought back "Çeyrek Geçe": the worksheet must say so.
+    const int onceden_acilan = acilanlari_oku().size();
     QVERIFY(tezgah_dugmesine_bas(hizli_pdf_adimi));
-    const QString acilanlar_yolu = evde(QStringLiteral("acilanlar.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(acilanlar_yolu), 10000);
-    QFile acilanlar(acilanlar_yolu);
-    QVERIFY(acilanlar.open(QIODevice::ReadOnly));
-    const QString pdf_yolu = QUrl(QString::fromUtf8(acilanlar.readAll()).trimmed()).toLocalFile();
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() > onceden_acilan, 10000);
+    QCOMPARE(acilanlari_oku().size(), onceden_acilan + 1); // the sheet, not its key
+    const QString pdf_yolu = QUrl(acilanlari_oku().at(onceden_acilan)).toLocalFile();
     QVERIFY2(pdf_yolu.startsWith(program_evi + QStringLiteral("/Desktop/Çıktılar/Analog_Saat_")),
              qPrintable(pdf_yolu));
 
@@ -306,6 +308,7 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
 // its key answers the same clocks; the groups' times differ.
 void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     // Clicking the recall button recalls the type's design, so everything after it is keyboard.
+    const int onceden_acilan = acilanlari_oku().size();
     QVERIFY(son_ayarlardan_git(grup_sayisi_adimi));
     QVERIFY(ekran.tus(QStringLiteral("Up"))); // 1 -> 2 groups
     QVERIFY(sekme(-1));
@@ -313,15 +316,15 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     QVERIFY(sekme(3));                          // the group count, recall, quick PDF
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
-    // The first test's sheet was opened before; both groups' sheets follow it, keys are not.
-    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 3, 10000);
-    const QStringList acilan_yollar = acilanlari_oku();
-    QCOMPARE(acilan_yollar.size(), 3);
+    // Both groups' sheets are opened, keys are not.
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= onceden_acilan + 2, 10000);
+    const QStringList acilan_yollar = acilanlari_oku().mid(onceden_acilan);
+    QCOMPARE(acilan_yollar.size(), 2);
 
     QList<QStringList> grup_saatleri;
     for (int g = 0; g < 2; ++g) {
         const QString harf(QChar(u'A' + g));
-        const QString kagit_yolu = QUrl(acilan_yollar.at(1 + g)).toLocalFile();
+        const QString kagit_yolu = QUrl(acilan_yollar.at(g)).toLocalFile();
         QVERIFY2(
             kagit_yolu.startsWith(program_evi + QStringLiteral("/Desktop/Çıktılar/Analog_Saat_")),
             qPrintable(kagit_yolu));
@@ -340,7 +343,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
         QCOMPARE(rakamla_saatler(*anahtar, 2), saatler);
         grup_saatleri << saatler;
     }
-    QCOMPARE(acilan_yollar.at(1).chopped(12), acilan_yollar.at(2).chopped(12)); // one hhmmss
+    QCOMPARE(acilan_yollar.at(0).chopped(12), acilan_yollar.at(1).chopped(12)); // one hhmmss
     QVERIFY(grup_saatleri.at(0) != grup_saatleri.at(1));
     QCOMPARE(program.state(), QProcess::Running);
 }
@@ -348,6 +351,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
 // "Geçen Süreyi Bul" for ten questions: two clocks a question, three to a page; the pupil's sheet
 // asks for the span, the key gives both clocks' times.
 void TstUctanUca::teacherPrintsElapsedTime() {
+    const int onceden_acilan = acilanlari_oku().size();
     QVERIFY(son_ayarlardan_git(grup_sayisi_adimi)); // the recall brings back one group
     QVERIFY(sekme(-1));
     for (int i = 0; i < 4; ++i) // Saati Oku -> ... -> Geçen Süreyi Bul
@@ -355,8 +359,8 @@ void TstUctanUca::teacherPrintsElapsedTime() {
     QVERIFY(sekme(3)); // the group count, recall, quick PDF
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
-    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= 4, 10000);
-    const QString kagit_yolu = QUrl(acilanlari_oku().at(3)).toLocalFile();
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() > onceden_acilan, 10000);
+    const QString kagit_yolu = QUrl(acilanlari_oku().at(onceden_acilan)).toLocalFile();
     const auto [kagit, anahtar] = kagit_ve_anahtar(kagit_yolu);
     QVERIFY(kagit && anahtar);
     QCOMPARE(kagit->numPages(), 5); // 3 + 3 + 3 + 1 questions and the class list

@@ -3,8 +3,9 @@
 # C:\windows\Fonts holds Liberation Sans as arial.ttf/arialbd.ttf (the Arial pair of every Windows
 # PC): a silent install, twice (the second over the first), its files, shortcuts and registration;
 # the installed program started from its shortcut's command and folder and driven end to end
-# (sheet and key, save and restore); both faces embedded with the
-# question in the regular one; then a silent uninstall that leaves the worksheets and the database.
+# (sheet and key, save and restore, two groups, elapsed time, the colour dialog); both faces
+# embedded with the question in the regular one; then a silent uninstall that leaves the
+# worksheets and the database.
 # Runs on an X display (xvfb-run).
 # Usage: wine_testi.sh <Morvane-<version>-Kurulum.exe> <end-to-end driver>
 set -euo pipefail
@@ -99,12 +100,14 @@ cat >"$is/morvane" <<EOF
 cd "$(winepath -u "${okunan[1]}")" && exec wine "${okunan[0]}"
 EOF
 chmod +x "$is/morvane"
-# The driver's later cases are left out: they reach the workbench's fields by walking the tab
-# order from the recall button, and under Wine that walk does not reach them after a sheet has
-# been written (the colour dialog's case never did).
-MORVANE_PROGRAMI=$is/morvane MORVANE_EV=$profil MORVANE_PROGRAM_EVI=$program_evi \
-  MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans "$driver" teacherDesignsSavesRestoresAndPrints
-wineserver -w
+# Each case of the driver runs in a program of its own: under Wine the workbench's tab walk, by
+# which the driver reaches its fields, no longer gets there once a sheet has been written.
+surucu() {
+  MORVANE_PROGRAMI=$is/morvane MORVANE_EV=$profil MORVANE_PROGRAM_EVI=$program_evi \
+    MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans "$driver" "$1"
+  wineserver -w
+}
+surucu teacherDesignsSavesRestoresAndPrints
 
 ciktilar=$profil/Desktop/Çıktılar
 kagit=$(find "$ciktilar" -regex '.*/Analog_Saat_[0-9]*\.pdf' | head -n1)
@@ -134,11 +137,17 @@ soru=$(yazi_yuzu 'Aşağıdaki analog')
 [ -n "$baslik" ] && [ -n "$soru" ] && [ "$soru" != "$baslik" ] && [[ $soru != *kalın ]] ||
   hata "question set in \"$soru\", the bold header in \"$baslik\""
 
+# A two-group sheet and the elapsed-time exercise, each with its key; the colour dialog in Turkish.
+for durum in teacherPrintsTwoGroupsOfShowTheTime teacherPrintsElapsedTime \
+  colourDialog_isTurkishOnAnEnglishSystem; do
+  surucu "$durum"
+done
+
 wine "$klasor/Kaldir.exe" /S
 wineserver -w
 olmamali "$klasor"
 for k in "${kisayollar[@]}"; do olmamali "$k"; done
 ! wine reg query "$kayit" >/dev/null 2>&1 || hata "still registered: $kayit"
 olmali "$profil/saat_sistemi.db"
-[ "$(find "$ciktilar" -name '*.pdf' | wc -l)" = 2 ] || hata "worksheets lost: $(ls "$ciktilar")"
+[ "$(find "$ciktilar" -name '*.pdf' | wc -l)" = 8 ] || hata "worksheets lost: $(ls "$ciktilar")"
 echo "Windows installer: installed, used and removed under Wine"
