@@ -384,7 +384,9 @@ void TstUctanUca::colourDialog_isTurkishOnAnEnglishSystem() {
     const QPoint kose = diyalog->topLeft() + QPoint(3, 3);
     QVERIFY(ekran.tikla(kose, kose));
     QVERIFY(ekran.tus(QStringLiteral("Escape")));
-    QVERIFY2(!ekran.pencere_bul(renk_diyalogu_basligi, 2000), "colour dialog did not close");
+    // Under Wine the dialog takes a second or two to go.
+    QTRY_VERIFY2_WITH_TIMEOUT(!ekran.pencere_bul(renk_diyalogu_basligi, 0),
+                              "colour dialog did not close", 10000);
     QCOMPARE(program.state(), QProcess::Running);
 }
 

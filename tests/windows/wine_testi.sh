@@ -100,8 +100,9 @@ cat >"$is/morvane" <<EOF
 cd "$(winepath -u "${okunan[1]}")" && exec wine "${okunan[0]}"
 EOF
 chmod +x "$is/morvane"
-# Each case of the driver runs in a program of its own: under Wine the workbench's tab walk, by
-# which the driver reaches its fields, no longer gets there once a sheet has been written.
+# Each case of the driver runs in a program of its own: under Wine, once sheets have been written,
+# the tab walk by which the driver reaches the workbench's fields no longer gets to the colour
+# buttons.
 surucu() {
   MORVANE_PROGRAMI=$is/morvane MORVANE_EV=$profil MORVANE_PROGRAM_EVI=$program_evi \
     MORVANE_BEKLENEN_YAZI_TIPI=LiberationSans "$driver" "$1"
