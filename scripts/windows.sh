@@ -120,7 +120,7 @@ if [ ! -e "$qt_prefix/.tamam" ] || [ ! -e "$sqlite_prefix/.tamam" ]; then
   mkdir -p "$cache"
 fi
 if [ ! -e "$qt_prefix/.tamam" ]; then
-  echo "Building Qt $qt_version for Windows into $qt_prefix (about 35 minutes on two cores)"
+  echo "Building Qt $qt_version for Windows into $qt_prefix (about 20 minutes on two idle cores)"
   rm -rf "$qt_prefix"
   build_qt
   touch "$qt_prefix/.tamam"
