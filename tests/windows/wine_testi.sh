@@ -53,6 +53,11 @@ mkdir -p "$profil/Desktop"
 liberation=/usr/share/fonts/truetype/liberation2
 cp "$liberation/LiberationSans-Regular.ttf" "$WINEPREFIX/drive_c/windows/Fonts/arial.ttf"
 cp "$liberation/LiberationSans-Bold.ttf" "$WINEPREFIX/drive_c/windows/Fonts/arialbd.ttf"
+# Installed as Windows installs Arial: registered under the family the files name themselves, so
+# that programs find them as a system family (Qt's FreeType engine looks up a family's file there).
+yazi_tipleri='HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+wine reg add "$yazi_tipleri" /v 'Liberation Sans (TrueType)' /d arial.ttf /f >/dev/null
+wine reg add "$yazi_tipleri" /v 'Liberation Sans Bold (TrueType)' /d arialbd.ttf /f >/dev/null
 # Wine reads file types from the machine's classes before the user's.
 wine reg add 'HKLM\Software\Classes\.pdf' /ve /d MorvaneTestPdf /f >/dev/null
 wine reg add 'HKLM\Software\Classes\MorvaneTestPdf\shell\open\command' /ve /f \
