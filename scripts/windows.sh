@@ -119,6 +119,8 @@ if [ ! -e "$qt_prefix/.tamam" ] || [ ! -e "$sqlite_prefix/.tamam" ]; then
   $cached_only && exit 3
   mkdir -p "$cache"
 fi
+# A cache may outlive the tools that made it.
+if $cached_only; then "$repo"/scripts/deps.sh windows; fi
 if [ ! -e "$qt_prefix/.tamam" ]; then
   echo "Building Qt $qt_version for Windows into $qt_prefix (about 20 minutes on two idle cores)"
   rm -rf "$qt_prefix"
