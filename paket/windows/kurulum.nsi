@@ -1,6 +1,7 @@
 ; Morvane's Windows installer, in Turkish. It installs for the current user only, so a teacher
 ; without administrator rights (the rule on school PCs) can install and remove it.
-; makensis -DSURUM=<version> -DYIGIN=<folder to install> -DLISANS=<LICENSE> -DCIKTI=<installer>
+; makensis -DSURUM=<version> -DYIGIN=<folder to install> -DKALDIRILACAKLAR=<its files, as Delete
+;          and RMDir lines> -DLISANS=<LICENSE> -DCIKTI=<installer>
 Unicode true
 ; Debian's makensis builds a 32-bit installer unless told otherwise; the program is 64-bit.
 Target amd64-unicode
@@ -14,8 +15,7 @@ RequestExecutionLevel user
 
 Name "${AD}"
 OutFile "${CIKTI}"
-; The per-user programs folder Windows itself uses; no directory page, so the uninstaller can
-; remove the whole folder knowing it holds nothing but the program.
+; The per-user programs folder Windows itself uses.
 InstallDir "$LOCALAPPDATA\Programs\${AD}"
 BrandingText "${AD} ${SURUM}"
 VIProductVersion "${SURUM}.0.0"
@@ -69,11 +69,15 @@ Section
   WriteRegDWORD HKCU "${KAYIT}" "NoRepair" 1
 SectionEnd
 
-; The worksheets (Desktop\Çıktılar) and saat_sistemi.db live in the profile, never in $INSTDIR,
-; so removing the program folder leaves them alone.
+; The worksheets (Desktop\Çıktılar) are in the profile, and so is saat_sistemi.db when the program
+; is started from its shortcuts. Started from its own folder (a double click in Explorer), it
+; writes the database there: so only the files installed are removed, and the folder stays while
+; anything else is in it.
 Section "Uninstall"
   Delete "$SMPROGRAMS\${AD}.lnk"
   Delete "$DESKTOP\${AD}.lnk"
   DeleteRegKey HKCU "${KAYIT}"
-  RMDir /r "$INSTDIR"
+  Delete "$INSTDIR\${KALDIRICI}"
+  !include "${KALDIRILACAKLAR}"
+  RMDir "$INSTDIR"
 SectionEnd

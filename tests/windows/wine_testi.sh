@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer as a teacher meets it, under Wine in a throwaway prefix whose
 # C:\windows\Fonts holds Liberation Sans as arial.ttf/arialbd.ttf (the Arial pair of every Windows
-# PC): a silent install, twice (the second over the first), its files, shortcuts and registration;
+# PC): a silent install, twice (the second over the first, keeping a database in the program
+# folder), its files, shortcuts and registration;
 # the installed program started from its shortcut's command and folder and driven end to end
 # (sheet and key, save and restore, two groups, elapsed time, the colour dialog); both faces
 # embedded with the question in the regular one; then a silent uninstall that leaves the
@@ -74,11 +75,13 @@ for f in morvane.exe morvane.ico qt.conf Kaldir.exe Qt6Core.dll Qt6Gui.dll Qt6Wi
   plugins/styles/qwindowsvistastyle.dll translations/qtbase_tr.qm; do
   olmali "$klasor/$f"
 done
-# A second install over the first replaces it: nothing of the first copy is left over.
-touch "$klasor/eski_surumden_kalan.dll"
+# Started from its own folder (a double click in Explorer) the program keeps its database there:
+# a second install over the first, and the uninstall at the end, must leave it.
+klasordeki_db=$klasor/saat_sistemi.db
+echo "ayarlar" >"$klasordeki_db"
 kur
-olmamali "$klasor/eski_surumden_kalan.dll"
 olmali "$klasor/morvane.exe"
+[ "$(cat "$klasordeki_db")" = ayarlar ] || hata "a second install lost $klasordeki_db"
 
 kayit='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvane'
 kayit_degeri() { wine reg query "$kayit" /v "$1" | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z]* *//p"; }
@@ -151,7 +154,9 @@ done
 
 wine "$klasor/Kaldir.exe" /S
 wineserver -w
-olmamali "$klasor"
+[ "$(find "$klasor" -mindepth 1)" = "$klasordeki_db" ] ||
+  hata "program folder after uninstall: $(find "$klasor" -mindepth 1)"
+[ "$(cat "$klasordeki_db")" = ayarlar ] || hata "the uninstall lost $klasordeki_db"
 for k in "${kisayollar[@]}"; do olmamali "$k"; done
 ! wine reg query "$kayit" >/dev/null 2>&1 || hata "still registered: $kayit"
 olmali "$profil/saat_sistemi.db"
