@@ -70,9 +70,6 @@ build_qt() {
   work=$(mktemp -d "$cache/qt-work.XXXXXX")
   ensure_deb_src
   source=$(fetch_source qt6-base "$qt_version" "$work/src")
-  for p in "$repo"/paket/windows/qt-yamalari/*.patch; do
-    [ -e "$p" ] && patch -d "$source" -p1 -s <"$p"
-  done
   mkdir -p "$work/build"
   (cd "$work/build" && "$source/configure" -prefix "$qt_prefix" "${qt_options[@]}" -- -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$repo/paket/windows/mingw64.cmake" \
@@ -101,16 +98,13 @@ build_sqlite() {
   rm -rf "$work"
 }
 
+$cached_only || "$repo"/scripts/deps.sh windows
 qt_version=$(source_version qt6-base-dev)
 sqlite_version=$(source_version libsqlite3-dev)
 if $cached_only && { [ -z "$qt_version" ] || [ -z "$sqlite_version" ]; }; then
   exit 3
 fi
-$cached_only || "$repo"/scripts/deps.sh windows
-qt_version=$(source_version qt6-base-dev)
-sqlite_version=$(source_version libsqlite3-dev)
-qt_key=$(printf '%s\n' "${qt_options[@]}" | options_key - "$repo"/paket/windows/mingw64.cmake \
-  "$repo"/paket/windows/qt-yamalari/*.patch)
+qt_key=$(printf '%s\n' "${qt_options[@]}" | options_key - "$repo"/paket/windows/mingw64.cmake)
 sqlite_key=$(printf '%s\n' "${sqlite_flags[@]}" | options_key -)
 qt_prefix=$cache/qt-$qt_version-$qt_key
 sqlite_prefix=$cache/sqlite-$sqlite_version-$sqlite_key
