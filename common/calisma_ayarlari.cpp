@@ -2,6 +2,7 @@
 
 #include "etkinlikler.h"
 #include "saat_turleri.h"
+#include "sayfa_duzeni.h"
 
 CalismaAyarlari varsayilan_ayarlar() {
     CalismaAyarlari a;
@@ -18,5 +19,7 @@ CalismaAyarlari varsayilan_ayarlar() {
     a.saat_sayisi = 10;
     a.etkinlik = etkinlik::SaatiOku;
     a.grup_sayisi = 1;
+    a.sayfadaki_saat = duzen::VarsayilanSaatSayisi;
+    a.saat_sirasi = duzen::Sirayla;
     return a;
 }

@@ -14,8 +14,10 @@ struct CalismaAyarlari {
     QString saat_turu;
     QString rakam_stili;
     int saat_sayisi = 10;
-    QString etkinlik;    // one of etkinlik::etkinlikler()
-    int grup_sayisi = 1; // 1-4: one sheet and key per group
+    QString etkinlik;       // one of etkinlik::etkinlikler()
+    int grup_sayisi = 1;    // 1-4: one sheet and key per group
+    int sayfadaki_saat = 9; // clocks a page of a one-clock exercise holds: 9, 6 or 4
+    QString saat_sirasi;    // one of duzen::siralar()
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

@@ -8,7 +8,7 @@ const QStringList &turler() {
 }
 
 const QStringList &rakam_stilleri() {
-    static const QStringList liste{NormalRakam, RomenRakami, Rakamsiz};
+    static const QStringList liste{NormalRakam, RomenRakami, Rakamsiz, DakikaliRakam};
     return liste;
 }
 
@@ -21,7 +21,7 @@ const QStringList &romen_rakamlari() {
 }
 
 QString kadran_etiketi(const QString &rakam_stili, int konum) {
-    if (rakam_stili == NormalRakam)
+    if (rakam_stili == NormalRakam || rakam_stili == DakikaliRakam)
         return konum == 0 ? QStringLiteral("12") : QString::number(konum);
     if (rakam_stili == RomenRakami)
         return romen_rakamlari().at(konum);

@@ -22,8 +22,15 @@ inline const QString Karisik = QStringLiteral("Saatler Karışık");
 inline const QString NormalRakam = QStringLiteral("Normal Rakam");
 inline const QString RomenRakami = QStringLiteral("Romen Rakamı");
 inline const QString Rakamsiz = QStringLiteral("Rakamsız");
+// "Normal Rakam" with the minutes 5 ... 60 around the dial and a minute hand reaching the ticks.
+inline const QString DakikaliRakam = QStringLiteral("Dakikalı Rakam");
 
 // The label of dial position i (0 = top) in the given numeral style; empty for "Rakamsız".
 QString kadran_etiketi(const QString &rakam_stili, int konum);
+
+// Whether the style prints the minute numbers outside the dial.
+inline bool dakikali(const QString &rakam_stili) {
+    return rakam_stili == DakikaliRakam;
+}
 
 } // namespace saat

@@ -1,6 +1,7 @@
 #include "ayar_deposu.h"
 
 #include "etkinlikler.h"
+#include "sayfa_duzeni.h"
 #include "veritabani.h"
 
 #include <QDir>
@@ -21,7 +22,8 @@ namespace {
 constexpr const char *TabloyuOlustur =
     "CREATE TABLE IF NOT EXISTS ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, "
     "ogretmen TEXT, akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, "
-    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER, etkinlik TEXT, grup_sayisi INTEGER)";
+    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER, etkinlik TEXT, grup_sayisi INTEGER, "
+    "sayfadaki_saat INTEGER, saat_sirasi TEXT)";
 // Added after the first eleven, which keep their places for readers that know only those; a table
 // made before them gets them in the transaction of its next save.
 struct YeniSutun {
@@ -31,13 +33,15 @@ struct YeniSutun {
 constexpr YeniSutun YeniSutunlar[] = {
     {"etkinlik", "ALTER TABLE ayarlar ADD COLUMN etkinlik TEXT"},
     {"grup_sayisi", "ALTER TABLE ayarlar ADD COLUMN grup_sayisi INTEGER"},
+    {"sayfadaki_saat", "ALTER TABLE ayarlar ADD COLUMN sayfadaki_saat INTEGER"},
+    {"saat_sirasi", "ALTER TABLE ayarlar ADD COLUMN saat_sirasi TEXT"},
 };
 constexpr const char *SutunBilgisi = "PRAGMA table_info(ayarlar)";
 constexpr const char *TuruSil = "DELETE FROM ayarlar WHERE saat_turu = ?1";
 constexpr const char *SatirEkle =
     "INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, akrep_renk, yelkovan_renk, cerceve_renk, "
-    "dakika_renk, saat_turu, rakam_stili, saat_sayisi, etkinlik, grup_sayisi) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12)";
+    "dakika_renk, saat_turu, rakam_stili, saat_sayisi, etkinlik, grup_sayisi, sayfadaki_saat, "
+    "saat_sirasi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
 constexpr const char *SayfaSayisi = "PRAGMA page_count";
@@ -46,10 +50,12 @@ constexpr const char *TurunSonSatiri =
     "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
 // A row is read by column name: a column someone added by hand, before or after ours, or a table
 // in another order would otherwise shift every value after it without a word. Every table the
-// program made has the first ten; the last two came with exercises and groups.
+// program made has the first ten; the next two came with exercises and groups, the last two with
+// the page grid and the hour order.
 constexpr const char *OkunanSutunlar[] = {
-    "soru_koku",   "meb_not",   "ogretmen",    "akrep_renk",  "yelkovan_renk", "cerceve_renk",
-    "dakika_renk", "saat_turu", "rakam_stili", "saat_sayisi", "etkinlik",      "grup_sayisi"};
+    "soru_koku",    "meb_not",     "ogretmen",       "akrep_renk",  "yelkovan_renk",
+    "cerceve_renk", "dakika_renk", "saat_turu",      "rakam_stili", "saat_sayisi",
+    "etkinlik",     "grup_sayisi", "sayfadaki_saat", "saat_sirasi"};
 constexpr int ZorunluSutunSayisi = 10;
 // Where each of OkunanSutunlar stands in the query's row; -1 for one the table lacks.
 using SutunSiralari = std::array<int, std::size(OkunanSutunlar)>;
@@ -143,7 +149,8 @@ bool satiri_yaz(Veritabani &vt, const CalismaAyarlari &a) {
             return false;
     }
     if (!ekle.bagla(sira++, a.saat_sayisi) || !ekle.bagla(sira++, a.etkinlik) ||
-        !ekle.bagla(sira, a.grup_sayisi) || ekle.adim() != Ifade::Adim::Bitti)
+        !ekle.bagla(sira++, a.grup_sayisi) || !ekle.bagla(sira++, a.sayfadaki_saat) ||
+        !ekle.bagla(sira, a.saat_sirasi) || ekle.adim() != Ifade::Adim::Bitti)
         return false;
 
     return islem.onayla();
@@ -180,6 +187,10 @@ CalismaAyarlari satirdan(const Ifade &s, const SutunSiralari &k) {
     // A row from a table made before these columns, or a NULL in them, was made with these.
     a.etkinlik = s.bos(k[10]) ? etkinlik::SaatiOku : s.metin(k[10]);
     a.grup_sayisi = s.bos(k[11]) ? EskiGrupSayisi : int_araliginda(s.tamsayi(k[11]));
+    // Likewise before the page grid and the hour order: nine clocks a page, hours in order.
+    a.sayfadaki_saat =
+        s.bos(k[12]) ? duzen::VarsayilanSaatSayisi : int_araliginda(s.tamsayi(k[12]));
+    a.saat_sirasi = s.bos(k[13]) ? duzen::Sirayla : s.metin(k[13]);
     return a;
 }
 

@@ -13,13 +13,14 @@ class AyarDeposu {
     bool dosya_var() const;
 
     // Replaces the row of `ayarlar.saat_turu` by `ayarlar` in one transaction; creates the file and
-    // the table when absent, and adds the exercise and group columns to a table made before them
+    // the table when absent, and adds the columns added since to a table made before them
     // in the same transaction. On failure nothing stored changes and hata() says why.
     bool kaydet(const CalismaAyarlari &ayarlar);
 
     // The loads never create the file. They roll back what a save cut off by a crash left, so they
     // see the last commit; an empty database, such as a first save cut off leaves, has no row.
-    // A row saved before exercises and groups comes back as etkinlik::SaatiOku with one group.
+    // A row saved before exercises and groups comes back as etkinlik::SaatiOku with one group, one
+    // saved before the page grid and the hour order with nine clocks a page in order.
     // Values are found by column name, so columns added by someone else, anywhere, and a table
     // in another order read right.
 

@@ -1,5 +1,6 @@
 #include "saat_cizimi.h"
 
+#include "birimler.h"
 #include "saat_turleri.h"
 
 #include <QFontMetrics>
@@ -39,6 +40,24 @@ QPoint nokta(double uzaklik, double derece) {
             static_cast<int>(cy + uzaklik * std::sin(radyan))};
 }
 
+// The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick, in the
+// sheet's proportions: 0.35 cm and 7 pt beyond a dial of 2.2 cm.
+void dakika_sayilari(QPainter &painter, const QColor &renk) {
+    constexpr double olcek = r / (2.2 * birim::cm);
+    QFont yazi = painter.font();
+    yazi.setBold(false);
+    yazi.setPixelSize(qRound(7 * olcek));
+    painter.setFont(yazi);
+    painter.setPen(renk);
+    for (int i = 1; i <= 12; ++i) {
+        const double radyan = (30.0 * i - 90.0) * std::numbers::pi / 180.0;
+        const double uzaklik = r + 0.35 * birim::cm * olcek;
+        const QPointF orta(cx + uzaklik * std::cos(radyan), cy + uzaklik * std::sin(radyan));
+        painter.drawText(QRectF(orta.x() - 20, orta.y() - 10, 40, 20), Qt::AlignCenter,
+                         QString::number(5 * i));
+    }
+}
+
 } // namespace
 
 void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
@@ -74,10 +93,15 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
         }
     }
 
+    const bool dakikali = saat::dakikali(tasarim.rakam_stili);
+    if (dakikali)
+        dakika_sayilari(painter, tasarim.dakika);
+
+    // With the minute numbers the minute hand reaches the ticks it points at.
     const Poz poz = el_pozu(tasarim.saat_turu);
     const QPoint merkez(cx, cy);
     painter.setPen(QPen(tasarim.akrep, 10, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(merkez, nokta(r - 50, poz.akrep));
+    painter.drawLine(merkez, nokta(dakikali ? 0.5 * r : r - 50, poz.akrep));
     painter.setPen(QPen(tasarim.yelkovan, 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(merkez, nokta(r - 20, poz.yelkovan));
+    painter.drawLine(merkez, nokta(dakikali ? 0.85 * r : r - 20, poz.yelkovan));
 }

@@ -5,6 +5,7 @@
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
+#include "sayfa_duzeni.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -81,6 +82,17 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Grup Sayısı:</b>")));
     ayarlar_layout->addWidget(spin_grup_sayisi);
 
+    combo_sayfadaki_saat = new QComboBox;
+    for (const duzen::Izgara &izgara : duzen::izgaralar())
+        combo_sayfadaki_saat->addItem(izgara.metin, izgara.saat_sayisi);
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Sayfadaki Saat:</b>")));
+    ayarlar_layout->addWidget(combo_sayfadaki_saat);
+
+    combo_saat_sirasi = new QComboBox;
+    combo_saat_sirasi->addItems(duzen::siralar());
+    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Sırası:</b>")));
+    ayarlar_layout->addWidget(combo_saat_sirasi);
+
     btn_son_ayarlar = buton(QStringLiteral("🔄 Seçili Türün Son Ayarlarını Getir"),
                             QStringLiteral("background-color: #16a085; color: white; "
                                            "font-weight: bold; padding: 5px; margin-top: 5px;"));
@@ -118,6 +130,13 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
+    // Two-clock questions stand three to a page whatever the grid says.
+    const auto izgara_gecerli_mi = [this] {
+        combo_sayfadaki_saat->setEnabled(
+            !etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli);
+    };
+    connect(combo_etkinlik, &QComboBox::currentIndexChanged, this, izgara_gecerli_mi);
+    izgara_gecerli_mi();
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
@@ -130,6 +149,8 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.saat_sayisi = spin_saat_sayisi->value();
     ayarlar.etkinlik = combo_etkinlik->currentText();
     ayarlar.grup_sayisi = spin_grup_sayisi->value();
+    ayarlar.sayfadaki_saat = combo_sayfadaki_saat->currentData().toInt();
+    ayarlar.saat_sirasi = combo_saat_sirasi->currentText();
 }
 
 void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -147,6 +168,9 @@ void TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil t
     spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
     combo_etkinlik->setCurrentText(ayarlar.etkinlik);
     spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
+    if (const int sira = combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat); sira >= 0)
+        combo_sayfadaki_saat->setCurrentIndex(sira);
+    combo_saat_sirasi->setCurrentText(ayarlar.saat_sirasi);
 }
 
 OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {

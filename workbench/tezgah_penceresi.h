@@ -1,7 +1,7 @@
 #pragma once
-// The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise
-// and the number of groups, and shows the design in a live preview. Its quick-PDF, save and restore
-// buttons are wired by the main window.
+// The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
+// the number of groups, the page grid and the hour order, and shows the design in a live preview.
+// Its quick-PDF, save and restore buttons are wired by the main window.
 
 #include "calisma_ayarlari.h"
 #include "onizleme_alani.h"
@@ -45,6 +45,8 @@ class TezgahPenceresi : public QDialog {
     QSpinBox *spin_saat_sayisi = nullptr;
     QComboBox *combo_etkinlik = nullptr;
     QSpinBox *spin_grup_sayisi = nullptr;
+    QComboBox *combo_sayfadaki_saat = nullptr; // one-clock exercises only
+    QComboBox *combo_saat_sirasi = nullptr;
     QPushButton *btn_son_ayarlar = nullptr;
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
@@ -54,11 +56,11 @@ class TezgahPenceresi : public QDialog {
     // Whether applying a stored design also selects its clock type: the recall by type keeps it.
     enum class TurDahil { Evet, Hayir };
 
-    // Fills the nine workbench fields of `ayarlar` from the current state.
+    // Fills the workbench fields of `ayarlar` from the current state.
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
-    // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise and
-    // the group count through the widgets' ordinary setters: an unknown text keeps the selection,
-    // the counts are clamped.
+    // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
+    // the group count, the page grid and the hour order through the widgets' ordinary setters: an
+    // unknown text or grid keeps the selection, the counts are clamped.
     void tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
     // Sets the four colours parsed from their stored names.
     void renkleri_uygula(const CalismaAyarlari &ayarlar);

@@ -4,8 +4,10 @@
 #include "degerlendirme_tablosu.h"
 #include "etkinlikler.h"
 #include "pdf_tuval.h"
+#include "saat_izgarasi.h"
 #include "saat_yuzu.h"
 #include "sayfa_cercevesi.h"
+#include "sayfa_duzeni.h"
 #include "sinif_listesi.h"
 #include "sure_sorusu.h"
 #include "unicode_haritasi.h"
@@ -18,31 +20,43 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-// One question in slot `yuva` of its page: nine one-clock questions to a page on a 3 x 3 grid,
-// or three elapsed-time questions, one a row.
-void soru_ciz(PdfTuval &c, const BelgeTanimi &b, const etkinlik::Tanim &e, int yuva,
-              const Soru &soru) {
+// Where a sheet's questions stand: one-clock questions on the teacher's grid, elapsed-time
+// questions one a row, three to a page, on the rows of the nine-clock grid.
+struct SoruYerleri {
+    SaatIzgarasi izgara;
+    int sayfadaki;
+};
+
+SoruYerleri soru_yerleri(const CalismaAyarlari &ayarlar, const etkinlik::Tanim &e) {
+    if (e.iki_saatli)
+        return {saat_izgarasi(duzen::VarsayilanSaatSayisi, ayarlar.rakam_stili), e.sayfadaki_soru};
+    const SaatIzgarasi izgara = saat_izgarasi(ayarlar.sayfadaki_saat, ayarlar.rakam_stili);
+    return {izgara, izgara.sayfadaki()};
+}
+
+// One question in slot `yuva` of its page.
+void soru_ciz(PdfTuval &c, const BelgeTanimi &b, const etkinlik::Tanim &e,
+              const SaatIzgarasi &izgara, int yuva, const Soru &soru) {
     const bool kagit = b.tur == BelgeTuru::Kagit;
-    const int satir = e.iki_saatli ? yuva : yuva / 3;
-    const double y = H - 7.0 * cm - 6.5 * cm * satir;
     if (e.iki_saatli) {
+        const double y = izgara.merkezler.at(yuva * izgara.sutun).y();
         if (kagit)
-            pdf_sure_sorusu_ciz(c, y, soru, b.ayarlar);
+            pdf_sure_sorusu_ciz(c, y, izgara.r, soru, b.ayarlar);
         else
-            pdf_cevapli_sure_sorusu_ciz(c, y, soru, b.ayarlar);
+            pdf_cevapli_sure_sorusu_ciz(c, y, izgara.r, soru, b.ayarlar);
         return;
     }
-    const double x = (1.5 + 6.0 * (yuva % 3) + 3.0) * cm;
     if (kagit)
-        pdf_saat_ciz(c, x, y, 2.2 * cm, soru.baslangic, b.ayarlar);
+        pdf_saat_ciz(c, izgara.yer(yuva), soru.baslangic, b.ayarlar);
     else
-        pdf_cevapli_saat_ciz(c, x, y, 2.2 * cm, soru.baslangic, b.ayarlar);
+        pdf_cevapli_saat_ciz(c, izgara.yer(yuva), soru.baslangic, b.ayarlar);
 }
 
 // The question pages. The key has the same pages with the answers filled in, and neither the
 // assessment band nor the class list.
 void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
     const etkinlik::Tanim &e = etkinlik::tanimi(b.ayarlar.etkinlik);
+    const SoruYerleri yerler = soru_yerleri(b.ayarlar, e);
     const bool kagit = b.tur == BelgeTuru::Kagit;
     const qsizetype toplam = b.sorular.size();
     qsizetype cizilen = 0;
@@ -55,8 +69,8 @@ void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
         pdf_soru(c, b.yazi, b.ayarlar.soru_koku);
         pdf_alt_bilgi(c, b.yazi, b.tarih);
 
-        for (int yuva = 0; yuva < e.sayfadaki_soru && cizilen < toplam; ++yuva)
-            soru_ciz(c, b, e, yuva, b.sorular.at(cizilen++));
+        for (int yuva = 0; yuva < yerler.sayfadaki && cizilen < toplam; ++yuva)
+            soru_ciz(c, b, e, yerler.izgara, yuva, b.sorular.at(cizilen++));
         if (cizilen == toplam && kagit)
             pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
         c.sayfayi_bitir();

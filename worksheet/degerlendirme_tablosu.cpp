@@ -49,6 +49,10 @@ void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu,
         if (i > 0)
             c.cizgi(hucre_solu, alt, hucre_solu, alt + SatirYuksekligi);
         const PuanAraligi &aralik = araliklar.at(i);
+        // A level no score reaches (one to three questions) stays an empty cell rather than
+        // printing a range that runs backwards.
+        if (aralik.alt > aralik.ust)
+            continue;
         c.ortali_metin(hucre_solu + hucre / 2, alt + 0.25 * cm,
                        QStringLiteral("[  ] %1-%2 Doğru (%3)")
                            .arg(aralik.alt)

@@ -13,7 +13,8 @@ struct PuanAraligi {
     QString duzey;
 };
 
-// The four ranges for `toplam_saat` clocks, printed as computed even when empty or reversed.
+// The four ranges for `toplam_saat` clocks, as computed: for one to three clocks some run
+// backwards (their lower bound above the upper), and the band leaves those cells empty.
 QList<PuanAraligi> puan_araliklari(int toplam_saat);
 
 // Draws the band with its title row's bottom edge at `y_pozisyonu`, centred on a page of

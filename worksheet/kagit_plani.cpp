@@ -3,6 +3,7 @@
 #include "etkinlikler.h"
 #include "saat_havuzu.h"
 #include "saat_turleri.h"
+#include "sayfa_duzeni.h"
 
 int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
     if (saat_turu == saat::TamSaat)
@@ -75,7 +76,8 @@ QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, H
 } // namespace
 
 QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
-    return planla(ayarlar, rastgele, Havuz::Sirali);
+    return planla(ayarlar, rastgele,
+                  ayarlar.saat_sirasi == duzen::Karisik ? Havuz::Karisik : Havuz::Sirali);
 }
 
 QList<QList<Soru>> gruplari_belirle(const CalismaAyarlari &ayarlar, int grup_sayisi,

@@ -37,7 +37,8 @@ int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 // `vakit` moved on by `dakika` minutes (back, when negative) on the 12-hour face.
 SaatVakti ilerlet(SaatVakti vakit, int dakika);
 
-// One question per clock count (clamped to 1-50): the given clock's hour from the hour pool and
+// One question per clock count (clamped to 1-50): the given clock's hour from the hour pool (in
+// order from 1, or shuffled before the first clock when the hour order is "Karışık") and
 // its minute from the clock type, then for an elapsed-time exercise its span, each question's
 // draws made before the pool moves on, so the generator is used in the same order as ever.
 QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);

@@ -33,37 +33,67 @@ void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double de
     c.cizgi(d.x1(), d.y1(), d.x2(), d.y2());
 }
 
-void cevap_kutusu(PdfTuval &c, double x, double y, double r) {
+// Where the answer area under the dial starts: just below it, or below its minute numbers.
+double kadran_alti(const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
+    return yer.y - yer.r - olcu::cevap_kaymasi(ayarlar.rakam_stili) * yer.olcek();
+}
+
+void cevap_kutusu(PdfTuval &c, const SaatYeri &yer, double alt) {
+    const double s = yer.olcek();
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1);
-    c.dikdortgen(x - 1 * cm, y - r - 0.8 * cm, 2 * cm, 0.6 * cm, false, true);
+    c.dikdortgen(yer.x - 1 * cm * s, alt - 0.8 * cm * s, 2 * cm * s, 0.6 * cm * s, false, true);
 }
 
 // Baseline of what stands in or in place of the answer box.
-double kutu_tabani(double y, double r) {
-    return y - r - 0.67 * cm;
+double kutu_tabani(const SaatYeri &yer, double alt) {
+    return alt - 0.67 * cm * yer.olcek();
+}
+
+// What a clock's words may take of its column: 5.6 cm for the 2.2 cm clock, never closer than
+// 0.2 cm to the neighbours' on each side.
+double yazi_genisligi(const SaatYeri &yer) {
+    return std::min(5.6 * cm * yer.olcek(), yer.sutun_genisligi - 0.4 * cm);
 }
 
 // The pupil writes the time in words on these.
-void yazi_cizgileri(PdfTuval &c, double x, double y, double r) {
+void yazi_cizgileri(PdfTuval &c, const SaatYeri &yer, double alt) {
+    const double s = yer.olcek();
+    const double yari = std::min(2.7 * cm * s, (yer.sutun_genisligi - 0.4 * cm) / 2);
     c.cizgi_rengi(QColor(0x80, 0x80, 0x80));
     c.cizgi_kalinligi(0.75);
-    for (const double alt : {0.9 * cm, 1.6 * cm})
-        c.cizgi(x - 2.7 * cm, y - r - alt, x + 2.7 * cm, y - r - alt);
+    for (const double derinlik : {0.9 * cm * s, 1.6 * cm * s})
+        c.cizgi(yer.x - yari, alt - derinlik, yer.x + yari, alt - derinlik);
 }
 
-// A clock's column is 6 cm wide; the words keep clear of the neighbours' by 0.2 cm each side.
-constexpr double OkunusGenisligi = 5.6 * cm;
+// The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick.
+void dakika_sayilari(PdfTuval &c, const SaatYeri &yer, const QColor &renk) {
+    const double s = yer.olcek();
+    const double boy = olcu::punto(olcu::DakikaPuntosu, s);
+    c.dolgu_rengi(renk);
+    c.yazi_tipi(c.duz_ad(), boy);
+    for (int i = 1; i <= 12; ++i) {
+        const QPointF p =
+            acidaki_nokta(yer.x, yer.y, yer.r + olcu::DakikaUzakligi * s, 90.0 - 30.0 * i);
+        // Digits stand about 0.7 of the size tall: half of it below the point centres them.
+        c.ortali_metin(p.x(), p.y() - 0.35 * boy, QString::number(5 * i));
+    }
+}
+
 constexpr double OkunusBoyu = 10;
-constexpr double EnKucukOkunusBoyu = 8;
+constexpr double CevapOkunusBoyu = 9;
 
 } // namespace
 
-void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
                       const CalismaAyarlari &ayarlar, bool akrep_yelkovan) {
+    const double x = yer.x;
+    const double y = yer.y;
+    const double r = yer.r;
+    const double s = yer.olcek();
     const QColor yelkovan(ayarlar.yelkovan_renk);
 
-    c.cizgi_kalinligi(3);
+    c.cizgi_kalinligi(3 * s);
     c.cizgi_rengi(QColor(ayarlar.cerceve_renk));
     c.daire(x, y, r, false, true);
 
@@ -74,93 +104,107 @@ void pdf_saat_kadrani(PdfTuval &c, double x, double y, double r, SaatVakti vakit
     for (int i = 0; i < 60; ++i) {
         const bool bes_kati = i % 5 == 0;
         (bes_kati ? bes_dakika_cizgileri : dakika_cizgileri)
-            << isin(x, y, r, r - (bes_kati ? 6 : 3), 90.0 - 6.0 * i);
+            << isin(x, y, r, r - (bes_kati ? 6 : 3) * s, 90.0 - 6.0 * i);
     }
     c.cizgi_rengi(QColor(ayarlar.dakika_renk));
-    c.cizgi_kalinligi(1.5);
+    c.cizgi_kalinligi(1.5 * s);
     c.cizgiler(bes_dakika_cizgileri);
     c.cizgi_rengi(QColor(0xd3, 0xd3, 0xd3));
-    c.cizgi_kalinligi(0.5);
+    c.cizgi_kalinligi(0.5 * s);
     c.cizgiler(dakika_cizgileri);
 
     if (ayarlar.rakam_stili != saat::Rakamsiz) {
         c.dolgu_rengi(Qt::black);
-        c.yazi_tipi(c.kalin_ad(), 10);
+        c.yazi_tipi(c.kalin_ad(), olcu::punto(10, s));
         for (int i = 0; i < 12; ++i) {
-            const QPointF p = acidaki_nokta(x, y, r - 12, 90.0 - 30.0 * i);
-            c.ortali_metin(p.x(), p.y() - 3, saat::kadran_etiketi(ayarlar.rakam_stili, i));
+            const QPointF p = acidaki_nokta(x, y, r - 12 * s, 90.0 - 30.0 * i);
+            c.ortali_metin(p.x(), p.y() - 3 * s, saat::kadran_etiketi(ayarlar.rakam_stili, i));
         }
     }
+    const bool dakikali = saat::dakikali(ayarlar.rakam_stili);
+    if (dakikali)
+        dakika_sayilari(c, yer, QColor(ayarlar.dakika_renk));
 
     if (akrep_yelkovan) {
         const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakika;
         // The hour hand moves on between the marks as the minutes pass.
         const double akrep_acisi = 90.0 - 30.0 * vakit.saat - (vakit.dakika / 60.0) * 30.0;
+        // Beside the minute numbers the minute hand reaches the ticks it points at.
+        const double akrep_boyu = dakikali ? 0.5 * r : r - 1.6 * cm * s;
+        const double yelkovan_boyu = dakikali ? 0.85 * r : r - 1.0 * cm * s;
 
         c.cizgi_rengi(QColor(ayarlar.akrep_renk));
-        c.cizgi_kalinligi(4);
+        c.cizgi_kalinligi(4 * s);
         c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
-        isin_ciz(c, x, y, 0, r - 1.6 * cm, akrep_acisi);
+        isin_ciz(c, x, y, 0, akrep_boyu, akrep_acisi);
 
         c.cizgi_rengi(yelkovan);
-        c.cizgi_kalinligi(2.5);
+        c.cizgi_kalinligi(2.5 * s);
         c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
-        isin_ciz(c, x, y, 0, r - 1.0 * cm, yelkovan_acisi);
+        isin_ciz(c, x, y, 0, yelkovan_boyu, yelkovan_acisi);
     }
 
     c.dolgu_rengi(yelkovan);
-    c.daire(x, y, 0.12 * cm, true, false);
+    c.daire(x, y, 0.12 * cm * s, true, false);
 }
 
-void pdf_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
                   const CalismaAyarlari &ayarlar) {
     const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
-    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar, e.baslangic_ibreli);
+    const double s = yer.olcek();
+    const double alt = kadran_alti(yer, ayarlar);
+    pdf_saat_kadrani(c, yer, vakit, ayarlar, e.baslangic_ibreli);
     switch (e.alt) {
     case etkinlik::Alt::Rakam:
-        cevap_kutusu(c, x, y, r);
-        c.yazi_tipi(c.kalin_ad(), 12);
+        cevap_kutusu(c, yer, alt);
+        c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
         c.dolgu_rengi(Qt::black);
-        c.ortali_metin(x, kutu_tabani(y, r), saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+        c.ortali_metin(yer.x, kutu_tabani(yer, alt),
+                       saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
         break;
     case etkinlik::Alt::Cizgiler:
-        yazi_cizgileri(c, x, y, r);
+        yazi_cizgileri(c, yer, alt);
         break;
     case etkinlik::Alt::Okunus: {
         const QString okunus = saatin_okunusu(vakit.saat, vakit.dakika);
-        c.yazi_tipi(c.duz_ad(), okunus_boyu(c, okunus));
+        c.yazi_tipi(c.duz_ad(),
+                    okunus_boyu(c, okunus, olcu::punto(OkunusBoyu, s), yazi_genisligi(yer)));
         c.dolgu_rengi(Qt::black);
-        c.ortali_metin(x, kutu_tabani(y, r), okunus);
+        c.ortali_metin(yer.x, kutu_tabani(yer, alt), okunus);
         break;
     }
     case etkinlik::Alt::IkiNokta:
-        cevap_kutusu(c, x, y, r);
+        cevap_kutusu(c, yer, alt);
         // No fill colour of its own: the colon shows in the minute-hand colour set above.
-        c.yazi_tipi(c.duz_ad(), 12);
-        c.ortali_metin(x, kutu_tabani(y, r), QStringLiteral(":"));
+        c.yazi_tipi(c.duz_ad(), olcu::punto(12, s));
+        c.ortali_metin(yer.x, kutu_tabani(yer, alt), QStringLiteral(":"));
         break;
     }
 }
 
-void pdf_cevapli_saat_ciz(PdfTuval &c, double x, double y, double r, SaatVakti vakit,
+void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
                           const CalismaAyarlari &ayarlar) {
-    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar, true);
-    cevap_kutusu(c, x, y, r);
-    c.yazi_tipi(c.kalin_ad(), 12);
+    const double s = yer.olcek();
+    const double alt = kadran_alti(yer, ayarlar);
+    pdf_saat_kadrani(c, yer, vakit, ayarlar, true);
+    cevap_kutusu(c, yer, alt);
+    c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
     c.dolgu_rengi(Qt::red);
-    c.ortali_metin(x, kutu_tabani(y, r), saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
-    c.yazi_tipi(c.duz_ad(), 9);
+    c.ortali_metin(yer.x, kutu_tabani(yer, alt), saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+    const QString okunus = saatin_okunusu(vakit.saat, vakit.dakika);
+    c.yazi_tipi(c.duz_ad(),
+                okunus_boyu(c, okunus, olcu::punto(CevapOkunusBoyu, s), yazi_genisligi(yer)));
     c.dolgu_rengi(Qt::black);
-    c.ortali_metin(x, y - r - 1.25 * cm, saatin_okunusu(vakit.saat, vakit.dakika));
+    c.ortali_metin(yer.x, alt - 1.25 * cm * s, okunus);
 }
 
-double okunus_boyu(PdfTuval &c, const QString &okunus) {
+double okunus_boyu(PdfTuval &c, const QString &okunus, double boy, double genislik) {
     // Advances scale with the size, so one measurement gives the size that fits; a tenth of a
     // point below it keeps rounding from pushing the words back over.
-    c.yazi_tipi(c.duz_ad(), OkunusBoyu);
-    const double genislik = c.metin_genisligi(okunus);
-    if (genislik <= OkunusGenisligi)
-        return OkunusBoyu;
-    const double sigan = std::floor(OkunusBoyu * OkunusGenisligi / genislik * 10) / 10;
-    return std::max(EnKucukOkunusBoyu, sigan);
+    c.yazi_tipi(c.duz_ad(), boy);
+    const double olculen = c.metin_genisligi(okunus);
+    if (olculen <= genislik)
+        return boy;
+    const double sigan = std::floor(boy * genislik / olculen * 10) / 10;
+    return std::max(boy * 0.8, sigan);
 }

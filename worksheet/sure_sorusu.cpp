@@ -4,6 +4,7 @@
 #include "etkinlikler.h"
 #include "pdf_tuval.h"
 #include "saat_okunusu.h"
+#include "saat_turleri.h"
 #include "saat_yuzu.h"
 
 #include <QColor>
@@ -11,11 +12,11 @@
 namespace {
 
 constexpr double cm = birim::cm;
-constexpr double r = 2.2 * cm;
 constexpr double BaslangicX = 4.5 * cm;
 constexpr double BitisX = 16.5 * cm;
 constexpr double OrtaX = 10.5 * cm;
-// The arrow spans the gap between the two dials, which end at 6.7 and 14.3 cm.
+// The arrow spans the gap between the two 2.2 cm dials, which end at 6.7 and 14.3 cm, and keeps
+// as clear of minute numbers around them.
 constexpr double OkSolu = 7.2 * cm;
 constexpr double OkSagi = 13.8 * cm;
 constexpr double UcBoyu = 0.45 * cm;
@@ -23,9 +24,9 @@ constexpr double UcYuksekligi = 0.4 * cm;
 
 enum class Cevap { Yok, Var };
 
-void ok_ciz(PdfTuval &c, double y, bool saga) {
-    const double kuyruk = saga ? OkSolu : OkSagi;
-    const double uc = saga ? OkSagi : OkSolu;
+void ok_ciz(PdfTuval &c, double y, double tasma, bool saga) {
+    const double kuyruk = saga ? OkSolu + tasma : OkSagi - tasma;
+    const double uc = saga ? OkSagi - tasma : OkSolu + tasma;
     const double taban = saga ? uc - UcBoyu : uc + UcBoyu;
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1.5);
@@ -37,28 +38,39 @@ void ok_ciz(PdfTuval &c, double y, bool saga) {
 }
 
 // A clock with its label below and, in the key, its time below the label.
-void saat_ciz(PdfTuval &c, double x, double y, SaatVakti vakit, const CalismaAyarlari &ayarlar,
+void saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit, const CalismaAyarlari &ayarlar,
               bool ibreli, const QString &etiket, Cevap cevap) {
-    pdf_saat_kadrani(c, x, y, r, vakit, ayarlar, ibreli || cevap == Cevap::Var);
-    c.yazi_tipi(c.kalin_ad(), 11);
+    const double s = yer.olcek();
+    const double alt = yer.y - yer.r - olcu::cevap_kaymasi(ayarlar.rakam_stili) * s;
+    pdf_saat_kadrani(c, yer, vakit, ayarlar, ibreli || cevap == Cevap::Var);
+    c.yazi_tipi(c.kalin_ad(), olcu::punto(11, s));
     c.dolgu_rengi(Qt::black);
-    c.ortali_metin(x, y - r - 0.67 * cm, etiket);
+    c.ortali_metin(yer.x, alt - 0.67 * cm * s, etiket);
     if (cevap == Cevap::Var) {
-        c.yazi_tipi(c.kalin_ad(), 12);
+        c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
         c.dolgu_rengi(Qt::red);
-        c.ortali_metin(x, y - r - 1.25 * cm, saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+        c.ortali_metin(yer.x, alt - 1.25 * cm * s,
+                       saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
     }
 }
 
-void soru_ciz(PdfTuval &c, double y, const Soru &soru, const CalismaAyarlari &ayarlar,
+void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAyarlari &ayarlar,
               Cevap cevap) {
     const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
-    saat_ciz(c, BaslangicX, y, soru.baslangic, ayarlar, e.baslangic_ibreli,
-             QStringLiteral("Başlangıç"), cevap);
-    saat_ciz(c, BitisX, y, soru.bitis, ayarlar, e.bitis_ibreli, QStringLiteral("Bitiş"), cevap);
+    const SaatYeri baslangic{BaslangicX, y, r, 6 * cm};
+    const SaatYeri bitis{BitisX, y, r, 6 * cm};
+    saat_ciz(c, baslangic, soru.baslangic, ayarlar, e.baslangic_ibreli, QStringLiteral("Başlangıç"),
+             cevap);
+    saat_ciz(c, bitis, soru.bitis, ayarlar, e.bitis_ibreli, QStringLiteral("Bitiş"), cevap);
 
     const bool baslangic_verilir = e.verilen == etkinlik::Verilen::Baslangic;
-    ok_ciz(c, y, baslangic_verilir);
+    // How far the dial and its minute numbers reach beyond where a 2.2 cm dial ends.
+    const double tasma =
+        r - olcu::TemelYaricap +
+        (saat::dakikali(ayarlar.rakam_stili)
+             ? (olcu::DakikaUzakligi + olcu::DakikaYariGenisligi) * baslangic.olcek()
+             : 0);
+    ok_ciz(c, y, tasma, baslangic_verilir);
 
     const double ok_ustu = y + 0.35 * cm;
     const double ok_alti = y - 0.75 * cm;
@@ -83,11 +95,12 @@ void soru_ciz(PdfTuval &c, double y, const Soru &soru, const CalismaAyarlari &ay
 
 } // namespace
 
-void pdf_sure_sorusu_ciz(PdfTuval &c, double y, const Soru &soru, const CalismaAyarlari &ayarlar) {
-    soru_ciz(c, y, soru, ayarlar, Cevap::Yok);
+void pdf_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
+                         const CalismaAyarlari &ayarlar) {
+    soru_ciz(c, y, r, soru, ayarlar, Cevap::Yok);
 }
 
-void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, const Soru &soru,
+void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
                                  const CalismaAyarlari &ayarlar) {
-    soru_ciz(c, y, soru, ayarlar, Cevap::Var);
+    soru_ciz(c, y, r, soru, ayarlar, Cevap::Var);
 }

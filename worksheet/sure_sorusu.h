@@ -7,12 +7,13 @@
 
 class PdfTuval;
 
-// The pupil's row at height y (the clock centres): the clocks with hands as the exercise
-// `ayarlar.etkinlik` gives them, the span above the arrow, or "Geçen süre" and a dotted line to
-// write it on when the span is what the pupil finds.
-void pdf_sure_sorusu_ciz(PdfTuval &c, double y, const Soru &soru, const CalismaAyarlari &ayarlar);
+// The pupil's row at height y (the clock centres), its dials of radius r: the clocks with hands as
+// the exercise `ayarlar.etkinlik` gives them, the span above the arrow, or "Geçen süre" and a
+// dotted line to write it on when the span is what the pupil finds.
+void pdf_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
+                         const CalismaAyarlari &ayarlar);
 
 // The key's row: both clocks with hands, each clock's time in red below its label, and a span
 // the pupil finds in red in place of the dotted line.
-void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, const Soru &soru,
+void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
                                  const CalismaAyarlari &ayarlar);

@@ -55,6 +55,8 @@ CalismaAyarlari beklenen_varsayilanlar() {
     a.saat_sayisi = 10;
     a.etkinlik = QStringLiteral("Saati Oku");
     a.grup_sayisi = 1;
+    a.sayfadaki_saat = 9;
+    a.saat_sirasi = QStringLiteral("Sırayla");
     return a;
 }
 
@@ -63,6 +65,9 @@ CalismaAyarlari beklenen_varsayilanlar() {
 void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
     p.mutfak->combo_etkinlik->setCurrentText(a.etkinlik);
     p.mutfak->spin_grup_sayisi->setValue(a.grup_sayisi);
+    p.mutfak->combo_sayfadaki_saat->setCurrentIndex(
+        p.mutfak->combo_sayfadaki_saat->findData(a.sayfadaki_saat));
+    p.mutfak->combo_saat_sirasi->setCurrentText(a.saat_sirasi);
     p.soru_koku_input->setPlainText(a.soru_koku);
     p.meb_not_input->setPlainText(a.meb_not);
     p.ogretmen_ad_input->setText(a.ogretmen);
@@ -89,6 +94,8 @@ CalismaAyarlari ozel_ayarlar(const QString &tur) {
     a.saat_sayisi = 37;
     a.etkinlik = etkinlik::OkunusunuYaz;
     a.grup_sayisi = 3;
+    a.sayfadaki_saat = 6;
+    a.saat_sirasi = QStringLiteral("Karışık");
     return a;
 }
 
@@ -737,6 +744,41 @@ class TestAnalogSaatSistemi : public QObject {
         (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
         QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik);
         QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // The page grid, the hour order and the minute numbers come back after a save and a restart,
+    // by a restore as by a recall of the clock type, and the next sheet is written with them.
+    void sayfa_duzeni_yeniden_baslatinca_doner_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::newRow("restore") << false;
+        QTest::newRow("recall") << true;
+    }
+
+    void sayfa_duzeni_yeniden_baslatinca_doner() {
+        QFETCH(bool, tur_bazli);
+        {
+            const auto p = pencere_kur();
+            p->mutfak->combo_tur->setCurrentText(saat::BesinKatlari);
+            p->mutfak->combo_sayfadaki_saat->setCurrentText(QStringLiteral("4 (2 × 2)"));
+            p->mutfak->combo_saat_sirasi->setCurrentText(QStringLiteral("Karışık"));
+            p->mutfak->combo_rakam->setCurrentText(QStringLiteral("Dakikalı Rakam"));
+            p->btn_db_save->click();
+        }
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->combo_tur->setCurrentText(saat::BesinKatlari);
+        QCOMPARE(p->mutfak->combo_sayfadaki_saat->currentText(), QStringLiteral("9 (3 × 3)"));
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+        QCOMPARE(p->mutfak->combo_sayfadaki_saat->currentText(), QStringLiteral("4 (2 × 2)"));
+        QCOMPARE(p->mutfak->combo_saat_sirasi->currentText(), QStringLiteral("Karışık"));
+        QCOMPARE(p->mutfak->combo_rakam->currentText(), QStringLiteral("Dakikalı Rakam"));
+
+        // Ten clocks, four a page: three clock pages and the class list; the key three pages.
+        p->btn_pdf->click();
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(QString()))), 4);
+        QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(anahtar_eki))), 3);
+        QCOMPARE(acilanlar, QStringList{cikti(QString())});
         QVERIFY(bildirimler.isEmpty());
     }
 

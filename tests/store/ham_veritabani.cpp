@@ -1,6 +1,7 @@
 #include "ham_veritabani.h"
 
 #include "etkinlikler.h"
+#include "sayfa_duzeni.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -122,5 +123,7 @@ bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a) {
 CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.etkinlik = etkinlik::SaatiOku;
     a.grup_sayisi = 1;
+    a.sayfadaki_saat = duzen::VarsayilanSaatSayisi;
+    a.saat_sirasi = duzen::Sirayla;
     return a;
 }

@@ -2,6 +2,7 @@
 #include "etkinlikler.h"
 #include "ham_veritabani.h"
 #include "saat_turleri.h"
+#include "sayfa_duzeni.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,8 @@ CalismaAyarlari ornek(const QString &tur, const QString &soru = QStringLiteral("
     a.saat_sayisi = 17;
     a.etkinlik = etkinlik::SaatiGoster;
     a.grup_sayisi = 3;
+    a.sayfadaki_saat = 6;
+    a.saat_sirasi = duzen::Karisik;
     return a;
 }
 
@@ -41,7 +44,8 @@ const QStringList Sutunlar{
     QStringLiteral("cerceve_renk|TEXT|0"),   QStringLiteral("dakika_renk|TEXT|0"),
     QStringLiteral("saat_turu|TEXT|0"),      QStringLiteral("rakam_stili|TEXT|0"),
     QStringLiteral("saat_sayisi|INTEGER|0"), QStringLiteral("etkinlik|TEXT|0"),
-    QStringLiteral("grup_sayisi|INTEGER|0")};
+    QStringLiteral("grup_sayisi|INTEGER|0"), QStringLiteral("sayfadaki_saat|INTEGER|0"),
+    QStringLiteral("saat_sirasi|TEXT|0")};
 const QString SutunlariListele =
     QStringLiteral("SELECT name, type, pk FROM pragma_table_info('ayarlar') ORDER BY cid");
 
@@ -99,6 +103,8 @@ class TstAyarDeposu : public QObject {
     void save_writesTwelveValuesInColumnOrder();
     void exerciseAndGroupCount_roundTrip_data();
     void exerciseAndGroupCount_roundTrip();
+    void pageGridAndHourOrder_roundTrip_data();
+    void pageGridAndHourOrder_roundTrip();
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data();
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt();
     void tableWithOneNewColumn_saveAddsOnlyTheOther();
@@ -244,19 +250,20 @@ void TstAyarDeposu::save_writesTwelveValuesInColumnOrder() {
     a.saat_sayisi = 50;
     a.etkinlik = etkinlik::OkunusunuYaz;
     a.grup_sayisi = 4;
+    a.sayfadaki_saat = 4;
     AyarDeposu depo(yol);
     QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
 
     const QStringList disk = Ham(yol).satirlar(QStringLiteral("SELECT * FROM ayarlar"));
-    const QStringList beklenen{QStringList{QStringLiteral("1"), a.soru_koku, a.meb_not, a.ogretmen,
-                                           a.akrep_renk, a.yelkovan_renk, a.cerceve_renk,
-                                           a.dakika_renk, a.saat_turu, a.rakam_stili,
-                                           QStringLiteral("50"), a.etkinlik, QStringLiteral("4")}
+    const QStringList beklenen{QStringList{
+        QStringLiteral("1"), a.soru_koku, a.meb_not, a.ogretmen, a.akrep_renk, a.yelkovan_renk,
+        a.cerceve_renk, a.dakika_renk, a.saat_turu, a.rakam_stili, QStringLiteral("50"), a.etkinlik,
+        QStringLiteral("4"), QStringLiteral("4"), a.saat_sirasi}
                                    .join(QLatin1Char('|'))};
     QCOMPARE(disk, beklenen);
-    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT typeof(saat_sayisi), typeof(grup_sayisi) "
-                                              "FROM ayarlar")),
-             QStringList{QStringLiteral("integer|integer")});
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT typeof(saat_sayisi), typeof(grup_sayisi), "
+                                              "typeof(sayfadaki_saat) FROM ayarlar")),
+             QStringList{QStringLiteral("integer|integer|integer")});
 
     QCOMPARE(depo.en_eski_kayit(), std::optional(a));
     QCOMPARE(depo.turun_son_kaydi(saat::CeyrekKala), std::optional(a));
@@ -286,6 +293,31 @@ void TstAyarDeposu::exerciseAndGroupCount_roundTrip() {
 
     QCOMPARE(depo.en_eski_kayit(), std::optional(a));
     QCOMPARE(depo.turun_son_kaydi(a.saat_turu), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::pageGridAndHourOrder_roundTrip_data() {
+    QTest::addColumn<int>("sayfadaki_saat");
+    QTest::addColumn<QString>("saat_sirasi");
+    for (const duzen::Izgara &izgara : duzen::izgaralar())
+        for (const QString &sira : duzen::siralar())
+            QTest::addRow("%s, %s", qPrintable(izgara.metin), qPrintable(sira))
+                << izgara.saat_sayisi << sira;
+}
+
+void TstAyarDeposu::pageGridAndHourOrder_roundTrip() {
+    QFETCH(int, sayfadaki_saat);
+    QFETCH(QString, saat_sirasi);
+
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(ornek(saat::Yarim)), qPrintable(depo.hata()));
+    CalismaAyarlari a = ornek(saat::Yarim);
+    a.sayfadaki_saat = sayfadaki_saat;
+    a.saat_sirasi = saat_sirasi;
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    QCOMPARE(depo.en_eski_kayit(), std::optional(a));
+    QCOMPARE(depo.turun_son_kaydi(saat::Yarim), std::optional(a));
     QVERIFY(depo.hata().isEmpty());
 }
 
@@ -339,14 +371,15 @@ void TstAyarDeposu::oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt() {
     QStringList beklenen;
     for (int i = 0; i < turler.size(); ++i) {
         if (i != kaydedilen)
-            beklenen << once[i] + QStringLiteral("|NULL|NULL");
+            beklenen << once[i] + QStringLiteral("|NULL|NULL|NULL|NULL");
     }
     QStringList disk = h.satirlar(tum_satirlar);
     QCOMPARE(disk.size(), turler.size());
     const QStringList son = disk.takeLast().split(QLatin1Char('|'));
     QCOMPARE(disk, beklenen);
-    QCOMPARE(son.mid(8), (QStringList{yeni.saat_turu, yeni.rakam_stili, QStringLiteral("17"),
-                                      yeni.etkinlik, QStringLiteral("4")}));
+    QCOMPARE(son.mid(8),
+             (QStringList{yeni.saat_turu, yeni.rakam_stili, QStringLiteral("17"), yeni.etkinlik,
+                          QStringLiteral("4"), QStringLiteral("6"), yeni.saat_sirasi}));
 
     for (int i = 0; i < turler.size(); ++i)
         QCOMPARE(depo.turun_son_kaydi(turler[i]),
@@ -422,7 +455,8 @@ void TstAyarDeposu::tableOfOtherShape_savesAndReadsEachValueByName() {
     QStringList adlar;
     for (const QString &sutun : sutunlar)
         adlar << sutun.section(QLatin1Char(' '), 0, 0);
-    for (const QString &yeni : {QStringLiteral("etkinlik"), QStringLiteral("grup_sayisi")}) {
+    for (const QString &yeni : {QStringLiteral("etkinlik"), QStringLiteral("grup_sayisi"),
+                                QStringLiteral("sayfadaki_saat"), QStringLiteral("saat_sirasi")}) {
         if (!adlar.contains(yeni, Qt::CaseInsensitive))
             adlar << yeni;
     }
@@ -883,8 +917,8 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow_data() {
         bool kayit_var;
         int sutun;
     } satirlar[] = {
-        {"save cut before its commit", Kalinti::KesilmisKayit, true, 13},
-        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 13},
+        {"save cut before its commit", Kalinti::KesilmisKayit, true, 15},
+        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 15},
         {"first save cut before its table", Kalinti::IlkKayitBosDosya, false, 0},
         {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false, 0},
         {"save cut while migrating an old table", Kalinti::KesilmisGecis, true, 11},

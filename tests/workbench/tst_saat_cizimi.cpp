@@ -246,6 +246,47 @@ class TestSaatCizimi : public QObject {
                  saat::TamSaat, saat::NormalRakam});
         QCOMPARE(QColor(resim.pixel(nokta)).name(), beklenen);
     }
+
+    // "Dakikalı Rakam": the hour hand reaches half the radius (65 px) and the minute hand 0.85 of
+    // it (110 px), as on the sheet; the minute numbers stand beyond the dial in the tick colour,
+    // inside the frame.
+    void dakikali_rakam_data() {
+        QTest::addColumn<QString>("oge");
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QPoint>("son");
+        QTest::addColumn<int>("kalinlik");
+        QTest::addColumn<QRect>("bolge"); // where to look: the minute hand's tip lies beyond the
+                                          // black "9" it is drawn over
+        QTest::newRow("hour hand")
+            << "akrep" << saat::TamSaat << QPoint(175, 110) << 10 << QRect(150, 90, 50, 100);
+        QTest::newRow("minute hand")
+            << "yelkovan" << saat::CeyrekKala << QPoint(64, 175) << 6 << QRect(50, 160, 15, 30);
+    }
+
+    void dakikali_rakam() {
+        QFETCH(QString, oge);
+        QFETCH(QString, tur);
+        QFETCH(QPoint, son);
+        QFETCH(int, kalinlik);
+        QFETCH(QRect, bolge);
+        const QColor renk(QStringLiteral("#ff0000"));
+        OnizlemeTasarimi tasarim{yok, yok, yok, yok, tur, saat::DakikaliRakam};
+        (oge == QLatin1String("akrep") ? tasarim.akrep : tasarim.yelkovan) = renk;
+        const QRect beklenen = cizgi_pikselleri(QPoint(175, 175), son, kalinlik) & bolge;
+        QCOMPARE(kaplanan(ciz(tasarim), bolge, renk), beklenen);
+    }
+
+    void dakika_sayilari_kadranin_disinda() {
+        const QColor mavi(QStringLiteral("#0000ff"));
+        // Around 15 (3 o'clock), 30 (6), 45 (9) and 60 (12), about 151 px from the centre.
+        const QList<QRect> yerler{QRect(314, 165, 24, 20), QRect(165, 314, 20, 24),
+                                  QRect(12, 165, 24, 20), QRect(165, 12, 20, 24)};
+        for (const QString &stil : {saat::DakikaliRakam, saat::NormalRakam}) {
+            const QImage resim = ciz({yok, yok, yok, mavi, saat::TamSaat, stil});
+            for (const QRect &yer : yerler)
+                QCOMPARE(kaplanan(resim, yer, mavi).isValid(), stil == saat::DakikaliRakam);
+        }
+    }
 };
 
 QTEST_MAIN(TestSaatCizimi)

@@ -64,6 +64,8 @@ CalismaAyarlari kayitli_ayarlar(const QString &tur) {
     a.saat_sayisi = 37;
     a.etkinlik = etkinlik::OkunusundanGoster;
     a.grup_sayisi = 3;
+    a.sayfadaki_saat = 6;
+    a.saat_sirasi = QStringLiteral("Karışık");
     return a;
 }
 
@@ -164,7 +166,69 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(okunan.grup_sayisi, 1);
     }
 
-    // The two new rows may make the dialog taller, but it still fits a 1366 x 768 screen.
+    void sayfa_duzeni_varsayilanlari() {
+        TezgahPenceresi t;
+        QCOMPARE(ogeler(t.combo_sayfadaki_saat),
+                 (QStringList{QStringLiteral("9 (3 × 3)"), QStringLiteral("6 (3 × 2)"),
+                              QStringLiteral("4 (2 × 2)")}));
+        QCOMPARE(ogeler(t.combo_saat_sirasi),
+                 (QStringList{QStringLiteral("Sırayla"), QStringLiteral("Karışık")}));
+        QCOMPARE(ogeler(t.combo_rakam),
+                 (QStringList{QStringLiteral("Normal Rakam"), QStringLiteral("Romen Rakamı"),
+                              QStringLiteral("Rakamsız"), QStringLiteral("Dakikalı Rakam")}));
+        CalismaAyarlari okunan;
+        t.tasarimi_oku(okunan);
+        QCOMPARE(okunan.sayfadaki_saat, 9);
+        QCOMPARE(okunan.saat_sirasi, QStringLiteral("Sırayla"));
+        QCOMPARE(okunan.rakam_stili, QStringLiteral("Normal Rakam"));
+
+        t.combo_sayfadaki_saat->setCurrentIndex(2);
+        t.combo_saat_sirasi->setCurrentIndex(1);
+        t.tasarimi_oku(okunan);
+        QCOMPARE(okunan.sayfadaki_saat, 4);
+        QCOMPARE(okunan.saat_sirasi, QStringLiteral("Karışık"));
+    }
+
+    // Two-clock questions stand three to a page: the grid is offered for one-clock ones only.
+    void sayfadaki_saat_yalniz_tek_saatli_etkinliklerde() {
+        TezgahPenceresi t;
+        for (const QString &e : etkinlik::etkinlikler()) {
+            t.combo_etkinlik->setCurrentText(e);
+            QCOMPARE(t.combo_sayfadaki_saat->isEnabled(), !etkinlik::tanimi(e).iki_saatli);
+        }
+    }
+
+    void sayfa_duzeni_uygulanir_data() {
+        QTest::addColumn<int>("sayfadaki");
+        QTest::addColumn<QString>("sira");
+        QTest::addColumn<QString>("beklenen_metin");
+        QTest::addColumn<QString>("beklenen_sira");
+        QTest::newRow("as saved") << 6 << "Karışık"
+                                  << "6 (3 × 2)"
+                                  << "Karışık";
+        QTest::newRow("four") << 4 << "Sırayla"
+                              << "4 (2 × 2)"
+                              << "Sırayla";
+        QTest::newRow("unknown grid and order keep the selection") << 7 << "Rastgele"
+                                                                   << "9 (3 × 3)"
+                                                                   << "Sırayla";
+    }
+
+    void sayfa_duzeni_uygulanir() {
+        QFETCH(int, sayfadaki);
+        QFETCH(QString, sira);
+        QFETCH(QString, beklenen_metin);
+        QFETCH(QString, beklenen_sira);
+        TezgahPenceresi t;
+        CalismaAyarlari a = varsayilan_ayarlar();
+        a.sayfadaki_saat = sayfadaki;
+        a.saat_sirasi = sira;
+        t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Evet);
+        QCOMPARE(t.combo_sayfadaki_saat->currentText(), beklenen_metin);
+        QCOMPARE(t.combo_saat_sirasi->currentText(), beklenen_sira);
+    }
+
+    // The new rows may make the dialog taller, but it still fits a 1366 x 768 screen.
     void pencere_kucuk_ekrana_sigar() {
         TezgahPenceresi t;
         QCOMPARE(t.minimumSize(), QSize(700, 550));
@@ -176,11 +240,11 @@ class TestTezgahPenceresi : public QObject {
     void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
-        const QList<QWidget *> beklenen{t.btn_akrep_renk,   t.btn_yelkovan_renk, t.btn_cerceve_renk,
-                                        t.btn_dakika_renk,  t.combo_tur,         t.combo_rakam,
-                                        t.spin_saat_sayisi, t.combo_etkinlik,    t.spin_grup_sayisi,
-                                        t.btn_son_ayarlar,  t.btn_hizli_pdf,     t.btn_tezgah_save,
-                                        t.btn_tezgah_load};
+        const QList<QWidget *> beklenen{
+            t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
+            t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
+            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.btn_son_ayarlar,
+            t.btn_hizli_pdf,    t.btn_tezgah_save,      t.btn_tezgah_load};
         QCOMPARE(sira, beklenen);
     }
 
@@ -201,18 +265,20 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("10 count heading") << 9 << "<b>PDF'deki Saat Sayısı:</b>" << QString();
         QTest::newRow("12 exercise heading") << 11 << "<b>Etkinlik:</b>" << QString();
         QTest::newRow("14 group count heading") << 13 << "<b>Grup Sayısı:</b>" << QString();
-        QTest::newRow("16 recall")
-            << 15 << "🔄 Seçili Türün Son Ayarlarını Getir"
+        QTest::newRow("16 grid heading") << 15 << "<b>Sayfadaki Saat:</b>" << QString();
+        QTest::newRow("18 order heading") << 17 << "<b>Saat Sırası:</b>" << QString();
+        QTest::newRow("20 recall")
+            << 19 << "🔄 Seçili Türün Son Ayarlarını Getir"
             << "background-color: #16a085; color: white; font-weight: bold; padding: 5px; "
                "margin-top: 5px;";
-        QTest::newRow("17 quick PDF")
-            << 16 << "🖨️ Bu Ayarlarla PDF Oluştur"
+        QTest::newRow("21 quick PDF")
+            << 20 << "🖨️ Bu Ayarlarla PDF Oluştur"
             << "background-color: #2980b9; color: white; font-weight: bold; padding: 10px; "
                "margin-top: 10px;";
-        QTest::newRow("19 save") << 18 << "💾 DB'ye Kaydet"
+        QTest::newRow("23 save") << 22 << "💾 DB'ye Kaydet"
                                  << "background-color: #e67e22; color: white; font-weight: bold; "
                                     "padding: 8px;";
-        QTest::newRow("20 restore") << 19 << "📂 DB'den Geri Yükle"
+        QTest::newRow("24 restore") << 23 << "📂 DB'den Geri Yükle"
                                     << "background-color: #34495e; color: white; "
                                        "font-weight: bold; padding: 8px;";
     }
@@ -223,7 +289,7 @@ class TestTezgahPenceresi : public QObject {
         QFETCH(QString, stil);
 
         TezgahPenceresi t;
-        QCOMPARE(t.ayarlar_layout->count(), 20);
+        QCOMPARE(t.ayarlar_layout->count(), 24);
         QWidget *oge = t.ayarlar_layout->itemAt(sira)->widget();
         QVERIFY(oge);
         if (auto *etiket = qobject_cast<QLabel *>(oge))
@@ -235,17 +301,17 @@ class TestTezgahPenceresi : public QObject {
 
     void ayar_sutunu_uyeleri_sirasinda() {
         TezgahPenceresi t;
-        const QList<QWidget *> beklenen{t.btn_akrep_renk,   t.btn_yelkovan_renk, t.btn_cerceve_renk,
-                                        t.btn_dakika_renk,  t.combo_tur,         t.combo_rakam,
-                                        t.spin_saat_sayisi, t.combo_etkinlik,    t.spin_grup_sayisi,
-                                        t.btn_son_ayarlar,  t.btn_hizli_pdf,     t.btn_tezgah_save,
-                                        t.btn_tezgah_load};
-        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, 15, 16, 18, 19};
+        const QList<QWidget *> beklenen{
+            t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
+            t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
+            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.btn_son_ayarlar,
+            t.btn_hizli_pdf,    t.btn_tezgah_save,      t.btn_tezgah_load};
+        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 19, 20, 22, 23};
         for (int i = 0; i < siralar.size(); ++i)
             QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
-        QLayoutItem *esneme = t.ayarlar_layout->itemAt(17);
+        QLayoutItem *esneme = t.ayarlar_layout->itemAt(21);
         QVERIFY(esneme->spacerItem());
-        QCOMPARE(t.ayarlar_layout->stretch(17), 1);
+        QCOMPARE(t.ayarlar_layout->stretch(21), 1);
     }
 
     void onizleme_cercevesi_sagda() {

@@ -48,12 +48,15 @@ double aci_farki(double a, double b) {
     return std::remainder(a - b, 360.0);
 }
 
-// The minute hand alone crosses the circle at 27 pt (the hour hand ends at 17 pt), both cross
-// at 13 pt, where the wider hour hand shows on either side of the minute hand.
-OkunanSaat saati_oku(const QImage &resim, QPointF merkez) {
+namespace {
+
+// Reads the minute hand alone on the circle `yelkovan_halkasi` and the hour hand on
+// `akrep_halkasi`, where both cross.
+OkunanSaat halkalardan_oku(const QImage &resim, QPointF merkez, double yelkovan_halkasi,
+                           double akrep_halkasi) {
     OkunanSaat s;
-    const double yelkovan = halkadaki_yon(resim, merkez, 27, Mavi);
-    s.akrep_acisi = halkadaki_yon(resim, merkez, 13, Kirmizi);
+    const double yelkovan = halkadaki_yon(resim, merkez, yelkovan_halkasi, Mavi);
+    s.akrep_acisi = halkadaki_yon(resim, merkez, akrep_halkasi, Kirmizi);
     s.akrep_yelkovan = !qIsNaN(yelkovan) && !qIsNaN(s.akrep_acisi);
     if (!s.akrep_yelkovan)
         return s;
@@ -63,6 +66,21 @@ OkunanSaat saati_oku(const QImage &resim, QPointF merkez) {
     if (s.saat == 0)
         s.saat = 12;
     return s;
+}
+
+} // namespace
+
+// The minute hand alone crosses the circle at 27 pt (the hour hand ends at 17 pt), both cross
+// at 13 pt, where the wider hour hand shows on either side of the minute hand.
+OkunanSaat saati_oku(const QImage &resim, QPointF merkez) {
+    return halkalardan_oku(resim, merkez, 27, 13);
+}
+
+// Beside the minute numbers the hour hand reaches half the radius and the minute hand 0.85 of it.
+OkunanSaat saati_oku(const QImage &resim, QPointF merkez, double yaricap, bool dakikali) {
+    return dakikali
+               ? halkalardan_oku(resim, merkez, 0.68 * yaricap, 0.3 * yaricap)
+               : halkalardan_oku(resim, merkez, 27 / Yaricap * yaricap, 13 / Yaricap * yaricap);
 }
 
 QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi) {

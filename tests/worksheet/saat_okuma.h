@@ -32,8 +32,11 @@ struct OkunanSaat {
     bool akrep_yelkovan = false; // both hands seen; the time is meaningless without them
 };
 
-// Reads the time off a drawn clock whose hour hand is red and minute hand blue.
+// Reads the time off a drawn 2.2 cm clock whose hour hand is red and minute hand blue.
 OkunanSaat saati_oku(const QImage &resim, QPointF merkez);
+// The same for a clock of radius `yaricap` points, its hands as long as "Dakikalı Rakam" draws
+// them (`dakikali`) or in the usual proportion.
+OkunanSaat saati_oku(const QImage &resim, QPointF merkez, double yaricap, bool dakikali);
 // The first `saat_sayisi` clocks of a document, in order.
 QList<OkunanSaat> saatleri_oku(const YazilanKagit &k, int saat_sayisi);
 

@@ -1,6 +1,7 @@
 #include "birimler.h"
 #include "imza.h"
 #include "kagit_okuma.h"
+#include "saat_okuma.h"
 #include "saat_turleri.h"
 
 #include <QDir>
@@ -109,11 +110,12 @@ void TstCalismaKagidi::sayfalar() {
 
 void TstCalismaKagidi::degerlendirmeAraliklari_data() {
     QTest::addColumn<int>("saat_sayisi");
-    QTest::addColumn<QStringList>("araliklar");
-    QTest::newRow("N=1 gives empty and reversed ranges")
-        << 1 << QStringList{"0-0", "1-0", "1-0", "1-1"};
-    QTest::newRow("N=2") << 2 << QStringList{"0-0", "1-1", "2-1", "2-2"};
-    QTest::newRow("N=3") << 3 << QStringList{"0-1", "2-2", "3-2", "3-3"};
+    QTest::addColumn<QStringList>("araliklar"); // empty: a level no score reaches, an empty cell
+    QTest::newRow("N=1 leaves the two levels between empty")
+        << 1 << QStringList{"0-0", "", "", "1-1"};
+    QTest::newRow("N=2") << 2 << QStringList{"0-0", "1-1", "", "2-2"};
+    QTest::newRow("N=3") << 3 << QStringList{"0-1", "2-2", "", "3-3"};
+    QTest::newRow("N=4 prints every range") << 4 << QStringList{"0-1", "2-2", "3-3", "4-4"};
     QTest::newRow("N=10") << 10 << QStringList{"0-4", "5-7", "8-9", "10-10"};
     QTest::newRow("N=30") << 30 << QStringList{"0-12", "13-21", "22-27", "28-30"};
     QTest::newRow("N=50") << 50 << QStringList{"0-20", "21-35", "36-45", "46-50"};
@@ -127,12 +129,31 @@ void TstCalismaKagidi::degerlendirmeAraliklari() {
     ayarlar.saat_sayisi = saat_sayisi;
     const YazilanKagit k = yaz(ayarlar, yeni_ev());
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
-    const QList<Kelime> sozcukler = kelimeler(*k.sayfa(k.sayfa_sayisi() - 2));
+    const auto sayfa = k.sayfa(k.sayfa_sayisi() - 2);
+    const QList<Kelime> sozcukler = kelimeler(*sayfa);
+    const QImage resim = sayfa->renderToImage(Dpi, Dpi);
 
     const QStringList duzeyler{QStringLiteral("(Geliştirilmeli)"), QStringLiteral("(Yeterli)"),
                                QStringLiteral("(İyi)"), QStringLiteral("(Çok İyi)")};
     double onceki_sol = 0;
     for (int i = 0; i < 4; ++i) {
+        const double hucre_solu = 2 * cm + i * 4.25 * cm;
+        // Every cell keeps its divider, a filled cell or an empty one.
+        if (i > 0) {
+            const QPointF p = piksel(hucre_solu, 3.3 * cm, Dpi);
+            QVERIFY(yakin(resim.pixel(p.toPoint()), Qt::black, 120));
+        }
+        if (araliklar[i].isEmpty()) {
+            QVERIFY(!ifade_kutusu(sozcukler, duzeyler[i]));
+            for (const Kelime &k : sozcukler) {
+                const bool bantta =
+                    842 - k.kutu.bottom() > 2.9 * cm && 842 - k.kutu.top() < 3.7 * cm;
+                const bool hucrede =
+                    k.kutu.right() > hucre_solu && k.kutu.left() < hucre_solu + 4.25 * cm;
+                QVERIFY2(!(bantta && hucrede), qPrintable(k.metin));
+            }
+            continue;
+        }
         const QString hucre =
             QStringLiteral("[ ] ") + araliklar[i] + QStringLiteral(" Doğru ") + duzeyler[i];
         const auto kutu = ifade_kutusu(sozcukler, hucre);

@@ -1,7 +1,8 @@
 // With the default exercise and a single group the sheet and its key are, creation date aside,
 // byte for byte what the program wrote before exercises and groups, and each of the other
 // one-clock exercises what it wrote before the elapsed-time exercises: a teacher's usual sheet
-// must not change under new ones.
+// must not change under new ones. The one-clock sheets were recorded again when the band began
+// to leave a level no score reaches empty: with only that undone, they give the earlier hashes.
 
 #include "etkinlikler.h"
 #include "kagit_okuma.h"
@@ -108,7 +109,7 @@ void cikti_tablosu() {
         << QByteArrayLiteral("d7b2cf5e515a9d9af60975c230eb8a9cde5cd11878a0fec5e0032efc376ad934");
     QTest::newRow("Çeyrek Geçe, Roman, one clock")
         << ayar(CeyrekGece, RomenRakami, 1) << 11u
-        << QByteArrayLiteral("37f20ee2fdead2ffc1ebfca6fec6627f4af386c54453ee41794efc135195036a")
+        << QByteArrayLiteral("58761d7fdebe74f075f7cdf919553dd80752f6bc3111ee0590068064d602f61c")
         << QByteArrayLiteral("f1b9ff47377010e98f7b6c28ee5ef140b918704af045887a2c13a95ec1268631");
     QTest::newRow("Yarım, no numerals, 50 clocks")
         << ayar(Yarim, Rakamsiz, 50) << 12u
@@ -136,7 +137,7 @@ void cikti_tablosu() {
         << QByteArrayLiteral("13c121607fa6f03529491d57532a8b279fbfd69add134ce48e49b97ba7ce8aca");
     QTest::newRow("colours, multiples of 5, one clock")
         << renkli(ayar(BesinKatlari, NormalRakam, 1)) << 22u
-        << QByteArrayLiteral("f11a2bb4ae234f869444edc955fedc68cb9c3350a9e6106faf1c4279124419bb")
+        << QByteArrayLiteral("13b49288dcad9a6e4c12c3b0d2110c40baa161c9e03a48f45849a42b69445bf3")
         << QByteArrayLiteral("2976342d435a74c4d8a51c01942555e1f117c3bedf654db4edbc712be0a19659");
     QTest::newRow("colours and Turkish texts, Çeyrek Kala, no numerals")
         << renkli(turkce_metinli(ayar(CeyrekKala, Rakamsiz, 10))) << 23u
@@ -148,7 +149,7 @@ void cikti_tablosu() {
         << QByteArrayLiteral("1546adfebf152102196a5a6be39e7ee4edd0a5a5684b3424eb82c79cf1287ca8");
     QTest::newRow("colours and Turkish texts, mixed, Roman, one clock")
         << renkli(turkce_metinli(ayar(Karisik, RomenRakami, 1))) << 25u
-        << QByteArrayLiteral("bd39df4115b9d62fd0e66d9742c6dc33e6bf8fb39367d32e6193c1ca930a46b5")
+        << QByteArrayLiteral("6c24900939c80116d9399394ec2c6bfd587964565ac99295bba733e7bf58a39f")
         << QByteArrayLiteral("93e87d0056bb3263d140615677cd55e53abb57cbd99f7cffc21b7ad26c767a0e");
 }
 
@@ -185,7 +186,7 @@ void etkinlik_tablosu() {
         << QByteArrayLiteral("1f641c9fd668afced708863d74ea43dde7d0ce32fbddeb6fc9a73928b76ab052");
     QTest::newRow("Okunuşundan Göster, colours, Tam Saat, one clock")
         << renkli(etkinlikli(ayar(TamSaat, RomenRakami, 1), etkinlik::OkunusundanGoster)) << 36u
-        << QByteArrayLiteral("bf2ef68dd72c4a3a382d9121d285d2267adc8c27fecb49567e1598ff9628e446")
+        << QByteArrayLiteral("3960483d0d640f092f0d6fa11f85a8456b5082e4d033e0406bfa3bfef4a8f210")
         << QByteArrayLiteral("6dd305144eb88c99de5600a7ce776ba0664fc29add549898acf3d1b2a69cab37");
 }
 

@@ -1,0 +1,262 @@
+// Fewer, larger clocks a page, the hours in a shuffled order and the minute numbers around the
+// dial, read back from the files written: nothing on a page touching anything else, the radii,
+// the pages, the minute numbers at their ticks and the hands where they point.
+
+#include "birimler.h"
+#include "cizim_kutulari.h"
+#include "etkinlikler.h"
+#include "kagit_okuma.h"
+#include "kagit_plani.h"
+#include "saat_okuma.h"
+#include "saat_turleri.h"
+#include "sayfa_duzeni.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <numbers>
+
+using namespace kagit_okuma;
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double W = birim::a4_genislik;
+
+// Wraps to three lines: the grids leave room for that much question.
+const QString UcSatirlikSoru = QStringLiteral(
+    "Aşağıdaki analog saatlerin kaçı gösterdiğini dikkatle okuyalım, akrep ile yelkovanın "
+    "yerlerine bakalım ve her saatin altındaki yere gösterdiği zamanı özenle yazalım; "
+    "bitirince yanımızdaki arkadaşımızla karşılaştıralım.");
+
+CalismaAyarlari duzenli(const QString &etkinlik, int sayfadaki, int saat_sayisi,
+                        const QString &rakam_stili = saat::NormalRakam) {
+    CalismaAyarlari a = renkli_ayarlar(saat::Karisik, saat_sayisi);
+    a.etkinlik = etkinlik;
+    a.soru_koku = UcSatirlikSoru;
+    a.sayfadaki_saat = sayfadaki;
+    a.rakam_stili = rakam_stili;
+    return a;
+}
+
+// The dial's radius from its ring's outer edge, less half the ring's line (3 pt at 2.2 cm).
+double yaricap(const QRectF &kadran) {
+    const double dis = kadran.width() / 2;
+    return dis / (1 + 1.5 / (2.2 * cm));
+}
+
+// Centre in points from the bottom left, as the pixel readers take it.
+QPointF merkez(const QRectF &kadran) {
+    return {kadran.center().x(), 842.0 - kadran.center().y()};
+}
+
+// Checks one page: nothing touches, every thing between the question and the band stays in one
+// column, and the dials have at least `en_az_r`. Returns the dials.
+QList<QRectF> sayfayi_denetle(const YazilanKagit &k, int sayfa, int sutun, double en_az_r) {
+    const SayfaCizimi c = sayfa_cizimi(*k.sayfa(sayfa));
+    const QStringList cakisan = cakisanlar(c.seyler);
+    if (!cakisan.isEmpty())
+        qWarning().noquote() << "page" << sayfa + 1 << "touching:" << cakisan;
+    [&] { QVERIFY(cakisan.isEmpty()); }();
+
+    double en_ust = 842;
+    for (const QRectF &d : c.kadranlar) {
+        [&] {
+            QVERIFY2(yaricap(d) >= en_az_r - 0.5, qPrintable(QString::number(yaricap(d) / cm)));
+        }();
+        en_ust = std::min(en_ust, d.top());
+    }
+    const double adim = (W - 2 * cm) / sutun;
+    for (const CizilenSey &s : c.seyler) {
+        // The clocks' area: from the top of the highest dial down to the band.
+        if (s.kutu.top() < en_ust - 1 || 842 - s.kutu.bottom() < 4.5 * cm)
+            continue;
+        const int kolon = int((s.kutu.center().x() - 1 * cm) / adim);
+        const double sol = 1 * cm + kolon * adim;
+        [&] {
+            QVERIFY2(s.kutu.left() >= sol && s.kutu.right() <= sol + adim,
+                     qPrintable(s.ne + QStringLiteral(" leaves its column")));
+        }();
+    }
+    return c.kadranlar;
+}
+
+bool yakin_nokta(QPointF a, QPointF b, double pay) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y()) <= pay;
+}
+
+} // namespace
+
+class TstSayfaDuzeni : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void initTestCase();
+
+    void buyukSaatler_data();
+    void buyukSaatler();
+    void dortluIzgara_tenClocksGiveThreePages();
+    void dakikaliRakam_data();
+    void dakikaliRakam();
+    void karisikSira_data();
+    void karisikSira();
+
+  private:
+    GeciciEvler evler;
+};
+
+void TstSayfaDuzeni::initTestCase() {
+    QVERIFY(evler.hazirla());
+}
+
+void TstSayfaDuzeni::buyukSaatler_data() {
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("sayfadaki");
+    QTest::addColumn<double>("en_az_r");
+    const QList<std::pair<int, double>> izgaralar{{6, 2.6 * cm}, {4, 3.5 * cm}};
+    for (const QString &e : etkinlik::etkinlikler()) {
+        if (etkinlik::tanimi(e).iki_saatli)
+            continue;
+        for (const auto &[sayfadaki, en_az_r] : izgaralar)
+            QTest::addRow("%s, %s", qPrintable(e), qPrintable(duzen::izgarasi(sayfadaki).metin))
+                << e << sayfadaki << en_az_r;
+    }
+}
+
+// Two pages, the second one short of full with the band: sheet and key alike, with a question
+// of three lines.
+void TstSayfaDuzeni::buyukSaatler() {
+    QFETCH(QString, etkinlik);
+    QFETCH(int, sayfadaki);
+    QFETCH(double, en_az_r);
+    const int sutun = duzen::izgarasi(sayfadaki).sutun;
+    const YazilanCift c =
+        anahtarli_yaz(duzenli(etkinlik, sayfadaki, 2 * sayfadaki - 1), evler.yeni_ev());
+    QVERIFY2(c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    QCOMPARE(c.kagit.sayfa_sayisi(), 3);
+    QCOMPARE(c.anahtar.sayfa_sayisi(), 2);
+    for (int sayfa = 0; sayfa < 2; ++sayfa) {
+        const QList<QRectF> kagitta = sayfayi_denetle(c.kagit, sayfa, sutun, en_az_r);
+        const QList<QRectF> anahtarda = sayfayi_denetle(c.anahtar, sayfa, sutun, en_az_r);
+        QCOMPARE(kagitta.size(), sayfa == 0 ? sayfadaki : sayfadaki - 1);
+        QCOMPARE(anahtarda.size(), kagitta.size());
+        // The key's clocks stand where the sheet's do.
+        for (int i = 0; i < kagitta.size(); ++i)
+            QVERIFY(yakin_nokta(kagitta[i].center(), anahtarda[i].center(), 1));
+    }
+    QVERIFY(sayfa_metni(*c.kagit.sayfa(1)).contains(QStringLiteral("SÜREÇ ODAKLI")));
+}
+
+void TstSayfaDuzeni::dortluIzgara_tenClocksGiveThreePages() {
+    const YazilanCift c = anahtarli_yaz(duzenli(etkinlik::SaatiOku, 4, 10), evler.yeni_ev());
+    QVERIFY2(c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    QCOMPARE(c.kagit.sayfa_sayisi(), 4);
+    const QList<int> beklenen{4, 4, 2};
+    for (int sayfa = 0; sayfa < 3; ++sayfa) {
+        QCOMPARE(sayfa_cizimi(*c.kagit.sayfa(sayfa)).kadranlar.size(), beklenen[sayfa]);
+        QCOMPARE(sayfa_metni(*c.kagit.sayfa(sayfa)).contains(QStringLiteral("10-10 Doğru")),
+                 sayfa == 2);
+    }
+    QVERIFY(sayfa_metni(*c.kagit.sayfa(3)).contains(QStringLiteral("Adı-Soyadı")));
+    QCOMPARE(c.anahtar.sayfa_sayisi(), 3);
+}
+
+void TstSayfaDuzeni::dakikaliRakam_data() {
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("sayfadaki");
+    for (const int sayfadaki : {9, 6, 4})
+        for (const QString &e : {etkinlik::SaatiOku, etkinlik::OkunusunuYaz})
+            QTest::addRow("%s, %s", qPrintable(e), qPrintable(duzen::izgarasi(sayfadaki).metin))
+                << e << sayfadaki;
+}
+
+// A full page: nothing touches, the twelve minute numbers stand at their ticks beyond each dial,
+// and the hands, the minute hand reaching 0.85 of the radius, read the planned times in sheet and
+// key.
+void TstSayfaDuzeni::dakikaliRakam() {
+    QFETCH(QString, etkinlik);
+    QFETCH(int, sayfadaki);
+    const CalismaAyarlari ayarlar = duzenli(etkinlik, sayfadaki, sayfadaki, saat::DakikaliRakam);
+    const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev(), 5);
+    QVERIFY2(c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    QRandomGenerator rastgele(5);
+    const QList<Soru> plan = sorulari_belirle(ayarlar, rastgele);
+
+    const int sutun = duzen::izgarasi(sayfadaki).sutun;
+    for (const YazilanKagit *k : {&c.kagit, &c.anahtar}) {
+        const QList<QRectF> kadranlar = sayfayi_denetle(*k, 0, sutun, 0);
+        QCOMPARE(kadranlar.size(), sayfadaki);
+        const QImage resim = k->sayfa(0)->renderToImage(Dpi, Dpi);
+        const QList<Kelime> sozcukler = kelimeler(*k->sayfa(0));
+        for (int i = 0; i < sayfadaki; ++i) {
+            const double r = yaricap(kadranlar[i]);
+            const double s = r / (2.2 * cm);
+            const QPointF m = kadranlar[i].center(); // top left origin, like the words
+            for (int dakika = 5; dakika <= 60; dakika += 5) {
+                const double aci = (90.0 - 6.0 * dakika) * std::numbers::pi / 180.0;
+                const double d = r + 0.35 * cm * s;
+                const QPointF yer(m.x() + d * std::cos(aci), m.y() - d * std::sin(aci));
+                const bool bulundu =
+                    std::any_of(sozcukler.cbegin(), sozcukler.cend(), [&](const Kelime &w) {
+                        return w.metin == QString::number(dakika) &&
+                               yakin_nokta(w.kutu.center(), yer, 1.5);
+                    });
+                QVERIFY2(bulundu, qPrintable(QString::number(dakika)));
+            }
+            if (k == &c.anahtar || etkinlik::tanimi(etkinlik).baslangic_ibreli) {
+                const OkunanSaat okunan = saati_oku(resim, merkez(kadranlar[i]), r, true);
+                QVERIFY(okunan.akrep_yelkovan);
+                QCOMPARE(okunan.saat, plan[i].baslangic.saat);
+                QCOMPARE(okunan.dakika, plan[i].baslangic.dakika);
+                // The minute hand's blue reaches 0.8 of the radius along its direction.
+                const double aci = (90.0 - 6.0 * okunan.dakika) * std::numbers::pi / 180.0;
+                const QPointF uc = piksel(merkez(kadranlar[i]).x() + 0.8 * r * std::cos(aci),
+                                          merkez(kadranlar[i]).y() + 0.8 * r * std::sin(aci), Dpi);
+                QVERIFY(yakin(resim.pixel(uc.toPoint()), Mavi));
+            }
+        }
+        if (sayfadaki == duzen::VarsayilanSaatSayisi)
+            qInfo("3 x 3 grid with minute numbers: r = %.2f cm", yaricap(kadranlar[0]) / cm);
+    }
+}
+
+void TstSayfaDuzeni::karisikSira_data() {
+    QTest::addColumn<QString>("etkinlik");
+    QTest::newRow("one clock") << etkinlik::SaatiOku;
+    QTest::newRow("the given clock of elapsed time") << etkinlik::GecenSureyiBul;
+}
+
+// "Karışık" starts from a shuffled pool; each run of twelve still holds every hour once.
+// "Sırayla" always starts 1, 2, 3.
+void TstSayfaDuzeni::karisikSira() {
+    QFETCH(QString, etkinlik);
+    CalismaAyarlari a = varsayilan_ayarlar();
+    a.etkinlik = etkinlik;
+    a.saat_sayisi = 36;
+    QSet<int> ilk_saatler;
+    for (quint32 tohum = 0; tohum < 40; ++tohum) {
+        for (const QString &sira : duzen::siralar()) {
+            a.saat_sirasi = sira;
+            QRandomGenerator rastgele(tohum);
+            const QList<Soru> sorular = sorulari_belirle(a, rastgele);
+            const bool bitis_verilir =
+                etkinlik::tanimi(etkinlik).verilen == etkinlik::Verilen::Bitis;
+            QList<int> saatler;
+            for (const Soru &s : sorular)
+                saatler << (bitis_verilir ? s.bitis.saat : s.baslangic.saat);
+            for (int bas = 0; bas < saatler.size(); bas += 12) {
+                const QList<int> dilim = saatler.mid(bas, 12);
+                QCOMPARE(QSet<int>(dilim.cbegin(), dilim.cend()).size(), 12);
+            }
+            if (sira == duzen::Sirayla)
+                QCOMPARE(saatler.mid(0, 3), (QList<int>{1, 2, 3}));
+            else
+                ilk_saatler << saatler.first();
+        }
+    }
+    QVERIFY2(ilk_saatler.size() > 3, "a shuffled sheet should not always start at the same hour");
+}
+
+QTEST_MAIN(TstSayfaDuzeni)
+#include "tst_sayfa_duzeni.moc"

@@ -1,0 +1,92 @@
+#include "saat_izgarasi.h"
+
+#include "birimler.h"
+#include "saat_turleri.h"
+#include "sayfa_duzeni.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double W = birim::a4_genislik;
+constexpr double H = birim::a4_yukseklik;
+
+// The question's first baseline and line spacing, room for three lines with their descenders.
+constexpr double SoruBlogununAlti = H - 3.8 * cm - 2 * 14 - 0.25 * 11;
+// The top of the assessment band's title row.
+constexpr double BandinUstu = 4.5 * cm;
+constexpr double Kenar = 1 * cm;
+// The least room between a clock's things and its neighbours'.
+constexpr double Bosluk = 0.4 * cm;
+// Radii are rounded down to this step.
+constexpr double Adim = 0.05 * cm;
+
+// How far a clock reaches beyond its dial, per point of radius.
+struct Uzantilar {
+    double ust; // above the centre
+    double yan; // to each side
+    double alt; // below the centre, down to its lowest answer line
+};
+
+Uzantilar uzantilar(const QString &rakam_stili) {
+    const double dakika = saat::dakikali(rakam_stili) ? olcu::DakikaUzakligi : 0;
+    const double ust = dakika > 0 ? dakika + olcu::DakikaYariYuksekligi : 0;
+    const double yan = dakika > 0 ? dakika + olcu::DakikaYariGenisligi : 0;
+    return {1 + ust / olcu::TemelYaricap, 1 + yan / olcu::TemelYaricap,
+            1 + (olcu::cevap_kaymasi(rakam_stili) + olcu::CevapDerinligi) / olcu::TemelYaricap};
+}
+
+SaatIzgarasi sabit_izgara() {
+    SaatIzgarasi g;
+    g.r = olcu::TemelYaricap;
+    g.sutun_genisligi = 6.0 * cm;
+    for (int yuva = 0; yuva < 9; ++yuva)
+        g.merkezler << QPointF((1.5 + 6.0 * (yuva % 3) + 3.0) * cm,
+                               H - 7.0 * cm - 6.5 * cm * (yuva / 3));
+    return g;
+}
+
+} // namespace
+
+double SaatYeri::olcek() const {
+    return r / olcu::TemelYaricap;
+}
+
+SaatYeri SaatIzgarasi::yer(int yuva) const {
+    const QPointF m = merkezler.at(yuva);
+    return {m.x(), m.y(), r, sutun_genisligi};
+}
+
+double olcu::cevap_kaymasi(const QString &rakam_stili) {
+    return saat::dakikali(rakam_stili) ? DakikaKaymasi : 0;
+}
+
+double olcu::punto(double punto, double olcek) {
+    return std::min(punto * olcek, EnBuyukPunto);
+}
+
+SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili) {
+    const duzen::Izgara &izgara = duzen::izgarasi(sayfadaki_saat);
+    if (izgara.saat_sayisi == duzen::VarsayilanSaatSayisi && !saat::dakikali(rakam_stili))
+        return sabit_izgara();
+
+    SaatIzgarasi g;
+    g.sutun = izgara.sutun;
+    g.satir = izgara.satir;
+    g.sutun_genisligi = (W - 2 * Kenar) / g.sutun;
+    const double satir_yuksekligi = (SoruBlogununAlti - BandinUstu) / g.satir;
+    const Uzantilar u = uzantilar(rakam_stili);
+    const double enine = (g.sutun_genisligi - Bosluk) / (2 * u.yan);
+    const double boyuna = (satir_yuksekligi - Bosluk) / (u.ust + u.alt);
+    g.r = std::floor(std::min(enine, boyuna) / Adim) * Adim;
+
+    // Each row's clock stands in the middle of the room its row has.
+    const double pay = (satir_yuksekligi - g.r * (u.ust + u.alt)) / 2;
+    for (int satir = 0; satir < g.satir; ++satir)
+        for (int sutun = 0; sutun < g.sutun; ++sutun)
+            g.merkezler << QPointF(Kenar + g.sutun_genisligi * (sutun + 0.5),
+                                   SoruBlogununAlti - satir_yuksekligi * satir - pay - g.r * u.ust);
+    return g;
+}
