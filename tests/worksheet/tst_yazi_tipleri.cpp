@@ -178,9 +178,9 @@ void TstYaziTipleri::kaynakDizinindekiLiberation_isTheLastFallbackAndPrintsBothF
     QCOMPARE(yazi_tipi::dosyasi(yazi_tipi::ArialTR), kaynakta.duz);
     QCOMPARE(yazi_tipi::dosyasi(yazi_tipi::ArialBoldTR), kaynakta.kalin);
     const QSet<QString> gomulu = fontlar(*k.belge);
-    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans")), qPrintable(gomulu.values().join(u' ')));
-    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans-Bold")),
-             qPrintable(gomulu.values().join(u' ')));
+    const QString adlar = gomulu.values().join(u' ');
+    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans")), qPrintable(adlar));
+    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(adlar));
     for (const Poppler::FontInfo &font : k.belge->fonts())
         QVERIFY2(font.isEmbedded(), qPrintable(font.name()));
 }
