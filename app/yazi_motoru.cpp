@@ -10,6 +10,8 @@ void yazi_motorunu_sec() {
     // fallback lands on one) it reads uninitialised memory and crashes. The FreeType engine reads
     // the font files itself and names each face by its file, so the regular and the bold face of
     // the worksheet stay two faces in the PDF. Only the Windows platform plugin is shipped.
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
+    // A platform the user chose (QT_QPA_PLATFORM) is theirs to keep.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("windows:fontengine=freetype"));
 #endif
 }

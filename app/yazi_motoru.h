@@ -1,4 +1,5 @@
 #pragma once
-// Picks the font engine before the application exists; only Windows needs one picked.
+// Picks the font engine before the application exists, unless the user picked the platform;
+// only Windows needs one picked.
 
 void yazi_motorunu_sec();

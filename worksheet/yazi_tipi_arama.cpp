@@ -52,15 +52,26 @@ QString sonraki_notu() {
 QString kaynak_dizini() {
     const QString uygulama =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
-    const QString kurulu = uygulama + QStringLiteral("/../share/morvane");
-    if (!uygulama.isEmpty() && QFileInfo(kurulu).isDir())
-        return QDir::cleanPath(kurulu);
+    if (uygulama.isEmpty())
+        return QDir::currentPath();
+    // Installed on Linux the program is in bin/ beside share/; on Windows everything it ships is
+    // in its own folder.
+    for (const QString &kurulu : {uygulama + QStringLiteral("/../share/morvane"),
+                                  uygulama + QStringLiteral("/share/morvane")})
+        if (QFileInfo(kurulu).isDir())
+            return QDir::cleanPath(kurulu);
     return QDir::currentPath();
 }
 
 YaziTipiAdayi arial_adayi(const QString &dizin) {
     const QDir d(dizin);
     return {d.filePath(QStringLiteral("arial.ttf")), d.filePath(QStringLiteral("arialbd.ttf"))};
+}
+
+YaziTipiAdayi liberation_adayi(const QString &dizin) {
+    const QDir d(dizin);
+    return {d.filePath(QStringLiteral("LiberationSans-Regular.ttf")),
+            d.filePath(QStringLiteral("LiberationSans-Bold.ttf"))};
 }
 
 QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari() {
@@ -70,10 +81,10 @@ QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari() {
         arial_adayi(QStringLiteral("C:/Windows/Fonts/")),
         arial_adayi(ms),
         {ms + QStringLiteral("Arial.ttf"), ms + QStringLiteral("Arial_Bold.ttf")},
-        {QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"),
-         QStringLiteral("/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf")},
-        {QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"),
-         QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf")},
+        liberation_adayi(QStringLiteral("/usr/share/fonts/truetype/liberation2/")),
+        liberation_adayi(QStringLiteral("/usr/share/fonts/truetype/liberation/")),
+        // Shipped with the Windows program, so a PC without Arial still prints sans-serif.
+        liberation_adayi(kaynak_dizini()),
     };
 }
 

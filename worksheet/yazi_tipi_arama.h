@@ -17,15 +17,19 @@ struct YaziTipiCifti {
     QString kalin;
 };
 
-// Folder of the data files shipped with the program: <appdir>/../share/morvane when installed;
-// a program run from its build folder has none and uses the current working directory.
+// Folder of the data files shipped with the program: <appdir>/../share/morvane when installed
+// (<appdir>/share/morvane on Windows); a program run from its build folder has none and uses the
+// current working directory.
 QString kaynak_dizini();
 
 // "arial.ttf" and "arialbd.ttf" in `dizin`.
 YaziTipiAdayi arial_adayi(const QString &dizin);
 
-// The search order: the resource directory, "C:/Windows/Fonts/", the system's Arial, then the
-// metric-compatible Liberation Sans.
+// "LiberationSans-Regular.ttf" and "LiberationSans-Bold.ttf" in `dizin`.
+YaziTipiAdayi liberation_adayi(const QString &dizin);
+
+// The search order: Arial in the resource directory, in "C:/Windows/Fonts/" and the system's,
+// then the metric-compatible Liberation Sans of the system and, last, of the resource directory.
 QList<YaziTipiAdayi> varsayilan_yazi_tipi_adaylari();
 
 // Registers the first usable candidate and returns ("Arial-TR", "Arial-Bold-TR"); without one,

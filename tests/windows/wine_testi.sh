@@ -72,7 +72,9 @@ kur
 klasor=$profil/AppData/Local/Programs/Morvane
 for f in morvane.exe morvane.ico qt.conf Kaldir.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll plugins/platforms/qwindows.dll \
-  plugins/styles/qwindowsvistastyle.dll translations/qtbase_tr.qm; do
+  plugins/styles/qwindowsvistastyle.dll translations/qtbase_tr.qm \
+  share/morvane/LiberationSans-Regular.ttf share/morvane/LiberationSans-Bold.ttf \
+  share/morvane/LiberationSans-copyright.txt; do
   olmali "$klasor/$f"
 done
 # Started from its own folder (a double click in Explorer) the program keeps its database there:
@@ -102,10 +104,12 @@ for k in "${kisayollar[@]}"; do
   [ "${okunan[1]}" = "$(winepath -w "$profil" | tr -d '\r')" ] || hata "$k starts in ${okunan[1]}"
 done
 
-# Started as the shortcut starts it: its command, in its folder.
+# Started as the shortcut starts it: its command, in its folder. Without the driver's
+# QT_QPA_PLATFORM (xcb, for a Linux program), which the program would keep as the user's choice:
+# a teacher's PC sets none.
 cat >"$is/morvane" <<EOF
 #!/bin/sh
-cd "$(winepath -u "${okunan[1]}")" && exec wine "${okunan[0]}"
+cd "$(winepath -u "${okunan[1]}")" && exec env -u QT_QPA_PLATFORM wine "${okunan[0]}"
 EOF
 chmod +x "$is/morvane"
 # Each case of the driver runs in a program of its own: under Wine, once sheets have been written,

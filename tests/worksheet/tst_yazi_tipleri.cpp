@@ -47,6 +47,7 @@ class TstYaziTipleri : public QObject {
     void kalinDosyaEksik_warnsAndFallsToTheNextPair();
     void kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder();
     void kayitliCift_staysForClockFacesBandListAndClosingFooter();
+    void kaynakDizinindekiLiberation_isTheLastFallbackAndPrintsBothFaces();
 
   private:
     QTemporaryDir ev;
@@ -148,6 +149,40 @@ void TstYaziTipleri::kayitliCift_staysForClockFacesBandListAndClosingFooter() {
     QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
     QCOMPARE(k.sonuc.duz_yazi_tipi, yazi_tipi::Helvetica);
     QCOMPARE(fontlar(*k.belge), helvetica_fontlari + kayitli_fontlar);
+}
+
+void TstYaziTipleri::kaynakDizinindekiLiberation_isTheLastFallbackAndPrintsBothFaces() {
+    const YaziTipiAdayi sistem =
+        liberation_adayi(QStringLiteral("/usr/share/fonts/truetype/liberation2"));
+    if (!QFileInfo::exists(sistem.duz) || !QFileInfo::exists(sistem.kalin))
+        QSKIP("Liberation Sans is not installed");
+    // The Windows program ships the pair in its resource folder, here the working directory.
+    const YaziTipiAdayi kaynakta = liberation_adayi(kaynak_dizini());
+    QVERIFY(QFile::copy(sistem.duz, kaynakta.duz));
+    QVERIFY(QFile::copy(sistem.kalin, kaynakta.kalin));
+
+    QList<YaziTipiAdayi> adaylar = varsayilan_yazi_tipi_adaylari();
+    QCOMPARE(adaylar.last().duz, kaynakta.duz);
+    QCOMPARE(adaylar.last().kalin, kaynakta.kalin);
+    // A PC without Arial and without the system's Liberation Sans: only the resource folder's
+    // candidates are left.
+    adaylar.removeIf([](const YaziTipiAdayi &aday) {
+        return !aday.duz.startsWith(kaynak_dizini() + QLatin1Char('/'));
+    });
+    QCOMPARE(adaylar.size(), 2);
+
+    const YazilanKagit k = yaz(varsayilan_ayarlar(), ev.path(), 7, adaylar);
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    QVERIFY(k.sonuc.uyarilar.isEmpty());
+    QCOMPARE(k.sonuc.duz_yazi_tipi, yazi_tipi::ArialTR);
+    QCOMPARE(yazi_tipi::dosyasi(yazi_tipi::ArialTR), kaynakta.duz);
+    QCOMPARE(yazi_tipi::dosyasi(yazi_tipi::ArialBoldTR), kaynakta.kalin);
+    const QSet<QString> gomulu = fontlar(*k.belge);
+    const QString adlar = gomulu.values().join(u' ');
+    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans")), qPrintable(adlar));
+    QVERIFY2(gomulu.contains(QStringLiteral("LiberationSans-Bold")), qPrintable(adlar));
+    for (const Poppler::FontInfo &font : k.belge->fonts())
+        QVERIFY2(font.isEmbedded(), qPrintable(font.name()));
 }
 
 QTEST_MAIN(TstYaziTipleri)
