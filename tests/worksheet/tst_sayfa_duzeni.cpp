@@ -98,6 +98,8 @@ class TstSayfaDuzeni : public QObject {
     void dortluIzgara_tenClocksGiveThreePages();
     void dakikaliRakam_data();
     void dakikaliRakam();
+    void dakikaliRakam_elapsedTimeRowsTouchNothing_data();
+    void dakikaliRakam_elapsedTimeRowsTouchNothing();
     void karisikSira_data();
     void karisikSira();
 
@@ -219,6 +221,25 @@ void TstSayfaDuzeni::dakikaliRakam() {
         if (sayfadaki == duzen::VarsayilanSaatSayisi)
             qInfo("3 x 3 grid with minute numbers: r = %.2f cm", yaricap(kadranlar[0]) / cm);
     }
+}
+
+void TstSayfaDuzeni::dakikaliRakam_elapsedTimeRowsTouchNothing_data() {
+    QTest::addColumn<QString>("etkinlik");
+    for (const QString &e : etkinlik::etkinlikler())
+        if (etkinlik::tanimi(e).iki_saatli)
+            QTest::newRow(qPrintable(e)) << e;
+}
+
+// Two clocks a row with their minute numbers, the arrow between them: nothing touches, on the
+// sheet or the key, and the grid setting does not apply.
+void TstSayfaDuzeni::dakikaliRakam_elapsedTimeRowsTouchNothing() {
+    QFETCH(QString, etkinlik);
+    CalismaAyarlari ayarlar = duzenli(etkinlik, 4, 3, saat::DakikaliRakam);
+    ayarlar.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik);
+    const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev());
+    QVERIFY2(c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    for (const YazilanKagit *k : {&c.kagit, &c.anahtar})
+        QCOMPARE(sayfayi_denetle(*k, 0, 3, 0).size(), 6);
 }
 
 void TstSayfaDuzeni::karisikSira_data() {
