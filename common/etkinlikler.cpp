@@ -9,30 +9,51 @@ const QList<Tanim> &tanimlar() {
         {SaatiOku,
          QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital "
                         "saatlere yazalım."),
-         9, false, true, false, Alt::IkiNokta, Verilen::Baslangic, false},
+         TekSaat{.ibreli = true, .alt = Alt::IkiNokta}},
         {SaatiGoster,
          QStringLiteral("Aşağıdaki saatlerin altında yazan zamanı akrep ve yelkovanı çizerek "
                         "gösterelim."),
-         9, false, false, false, Alt::Rakam, Verilen::Baslangic, false},
+         TekSaat{.ibreli = false, .alt = Alt::Rakam}},
         {OkunusunuYaz,
          QStringLiteral("Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki çizgilere "
                         "yazıyla yazalım."),
-         9, false, true, false, Alt::Cizgiler, Verilen::Baslangic, false},
+         TekSaat{.ibreli = true, .alt = Alt::Cizgiler}},
         {OkunusundanGoster,
          QStringLiteral("Aşağıdaki saatlerin altında yazıyla verilen zamanı akrep ve yelkovanı "
                         "çizerek gösterelim."),
-         9, false, false, false, Alt::Okunus, Verilen::Baslangic, false},
+         TekSaat{.ibreli = false, .alt = Alt::Okunus}},
         {GecenSureyiBul,
-         QStringLiteral("Aşağıdaki başlangıç ve bitiş saatlerine bakarak geçen süreyi bulalım."), 3,
-         true, true, true, Alt::IkiNokta, Verilen::Baslangic, true},
+         QStringLiteral("Aşağıdaki başlangıç ve bitiş saatlerine bakarak geçen süreyi bulalım."),
+         IkiSaat{.baslangic_ibreli = true,
+                 .bitis_ibreli = true,
+                 .verilen = Verilen::Baslangic,
+                 .sure_sorulur = true}},
         {BitisSaatiniGoster,
          QStringLiteral("Başlangıç saatinden verilen süre kadar sonra saatin kaç olacağını akrep "
                         "ve yelkovanı çizerek gösterelim."),
-         3, true, true, false, Alt::IkiNokta, Verilen::Baslangic, false},
+         IkiSaat{.baslangic_ibreli = true,
+                 .bitis_ibreli = false,
+                 .verilen = Verilen::Baslangic,
+                 .sure_sorulur = false}},
         {BaslangicSaatiniGoster,
          QStringLiteral("Bitiş saatinden verilen süre kadar önce saatin kaç olduğunu akrep ve "
                         "yelkovanı çizerek gösterelim."),
-         3, true, false, true, Alt::IkiNokta, Verilen::Bitis, false},
+         IkiSaat{.baslangic_ibreli = false,
+                 .bitis_ibreli = true,
+                 .verilen = Verilen::Bitis,
+                 .sure_sorulur = false}},
+        {OgledenOnceVeSonraYaz,
+         QStringLiteral("Aşağıdaki saatlerin öğleden önce ve öğleden sonra kaçı gösterdiğini "
+                        "yazalım."),
+         TekSaat{.ibreli = true, .alt = Alt::IkiKutu}},
+        {YirmiDortSaateGoreGoster,
+         QStringLiteral("Aşağıdaki saatleri akrep ve yelkovanı çizerek gösterelim. Öğleden "
+                        "sonraki saatlere dikkat edelim."),
+         TekSaat{.ibreli = false, .alt = Alt::Rakam, .yirmi_dort_saat = true}},
+        {SaatleriEslestir, QStringLiteral("Saatleri gösterdikleri zamanla eşleştirelim."),
+         Eslestirme{.okunusla = false}},
+        {OkunuslariylaEslestir, QStringLiteral("Saatleri okunuşlarıyla eşleştirelim."),
+         Eslestirme{.okunusla = true}},
     };
     return liste;
 }

@@ -2,8 +2,56 @@
 
 namespace saat {
 
+const QList<TurKurali> &kurallar() {
+    static const QList<TurKurali> liste{
+        {.metin = TamSaat,
+         .sabit_dakika = 0,
+         .dakika_adimi = 0,
+         .sure_adimi = 60,
+         .en_uzun_sure = 5 * 60},
+        {.metin = CeyrekGece,
+         .sabit_dakika = 15,
+         .dakika_adimi = 0,
+         .sure_adimi = 15,
+         .en_uzun_sure = 3 * 60},
+        {.metin = Yarim,
+         .sabit_dakika = 30,
+         .dakika_adimi = 0,
+         .sure_adimi = 30,
+         .en_uzun_sure = 3 * 60},
+        {.metin = CeyrekKala,
+         .sabit_dakika = 45,
+         .dakika_adimi = 0,
+         .sure_adimi = 15,
+         .en_uzun_sure = 3 * 60},
+        {.metin = BesinKatlari,
+         .sabit_dakika = -1,
+         .dakika_adimi = 5,
+         .sure_adimi = 5,
+         .en_uzun_sure = 2 * 60 + 55},
+        {.metin = Karisik,
+         .sabit_dakika = -1,
+         .dakika_adimi = 1,
+         .sure_adimi = 1,
+         .en_uzun_sure = 3 * 60 + 59},
+    };
+    return liste;
+}
+
+const TurKurali &kurali(const QString &saat_turu) {
+    for (const TurKurali &k : kurallar())
+        if (k.metin == saat_turu)
+            return k;
+    return kurallar().last();
+}
+
 const QStringList &turler() {
-    static const QStringList liste{TamSaat, CeyrekGece, Yarim, CeyrekKala, BesinKatlari, Karisik};
+    static const QStringList liste = [] {
+        QStringList metinler;
+        for (const TurKurali &k : kurallar())
+            metinler << k.metin;
+        return metinler;
+    }();
     return liste;
 }
 

@@ -130,10 +130,10 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
-    // Two-clock questions stand three to a page whatever the grid says.
+    // Elapsed-time and matching questions lay out pages of their own, whatever the grid says.
     const auto izgara_gecerli_mi = [this] {
         combo_sayfadaki_saat->setEnabled(
-            !etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli);
+            etkinlik::tanimi(combo_etkinlik->currentText()).izgarali());
     };
     connect(combo_etkinlik, &QComboBox::currentIndexChanged, this, izgara_gecerli_mi);
     izgara_gecerli_mi();

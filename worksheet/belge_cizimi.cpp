@@ -2,14 +2,10 @@
 
 #include "birimler.h"
 #include "degerlendirme_tablosu.h"
-#include "etkinlikler.h"
 #include "pdf_tuval.h"
-#include "saat_izgarasi.h"
-#include "saat_yuzu.h"
 #include "sayfa_cercevesi.h"
-#include "sayfa_duzeni.h"
 #include "sinif_listesi.h"
-#include "sure_sorusu.h"
+#include "soru_sayfasi.h"
 #include "unicode_haritasi.h"
 
 #include <QBuffer>
@@ -20,47 +16,14 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-// Where a sheet's questions stand: one-clock questions on the teacher's grid, elapsed-time
-// questions one a row, three to a page, on the rows of the nine-clock grid.
-struct SoruYerleri {
-    SaatIzgarasi izgara;
-    int sayfadaki;
-};
-
-SoruYerleri soru_yerleri(const CalismaAyarlari &ayarlar, const etkinlik::Tanim &e) {
-    if (e.iki_saatli)
-        return {saat_izgarasi(duzen::VarsayilanSaatSayisi, ayarlar.rakam_stili), e.sayfadaki_soru};
-    const SaatIzgarasi izgara = saat_izgarasi(ayarlar.sayfadaki_saat, ayarlar.rakam_stili);
-    return {izgara, izgara.sayfadaki()};
-}
-
-// One question in slot `yuva` of its page.
-void soru_ciz(PdfTuval &c, const BelgeTanimi &b, const etkinlik::Tanim &e,
-              const SaatIzgarasi &izgara, int yuva, const Soru &soru) {
-    const bool kagit = b.tur == BelgeTuru::Kagit;
-    if (e.iki_saatli) {
-        const double y = izgara.merkezler.at(yuva * izgara.sutun).y();
-        if (kagit)
-            pdf_sure_sorusu_ciz(c, y, izgara.r, soru, b.ayarlar);
-        else
-            pdf_cevapli_sure_sorusu_ciz(c, y, izgara.r, soru, b.ayarlar);
-        return;
-    }
-    if (kagit)
-        pdf_saat_ciz(c, izgara.yer(yuva), soru.baslangic, b.ayarlar);
-    else
-        pdf_cevapli_saat_ciz(c, izgara.yer(yuva), soru.baslangic, b.ayarlar);
-}
-
-// The question pages. The key has the same pages with the answers filled in, and neither the
-// assessment band nor the class list.
+// The question pages, each laid out by the exercise's kind. The key has the same pages with the
+// answers filled in, and neither the assessment band nor the class list.
 void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
-    const etkinlik::Tanim &e = etkinlik::tanimi(b.ayarlar.etkinlik);
-    const SoruYerleri yerler = soru_yerleri(b.ayarlar, e);
+    const SoruSayfasi sayfa = soru_sayfasi(b.ayarlar);
+    const int sayfadaki = std::visit([](const auto &s) { return s.sayfadaki(); }, sayfa);
     const bool kagit = b.tur == BelgeTuru::Kagit;
     const qsizetype toplam = b.sorular.size();
-    qsizetype cizilen = 0;
-    while (cizilen < toplam) {
+    for (qsizetype cizilen = 0; cizilen < toplam; cizilen += sayfadaki) {
         if (kagit)
             pdf_ust_bant(c, b.yazi, b.ayarlar.saat_turu);
         else
@@ -69,9 +32,9 @@ void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
         pdf_soru(c, b.yazi, b.ayarlar.soru_koku);
         pdf_alt_bilgi(c, b.yazi, b.tarih);
 
-        for (int yuva = 0; yuva < yerler.sayfadaki && cizilen < toplam; ++yuva)
-            soru_ciz(c, b, e, yerler.izgara, yuva, b.sorular.at(cizilen++));
-        if (cizilen == toplam && kagit)
+        const QList<Soru> sayfadakiler = b.sorular.mid(cizilen, sayfadaki);
+        std::visit([&](const auto &s) { s.ciz(c, b.tur, b.ayarlar, sayfadakiler); }, sayfa);
+        if (cizilen + sayfadaki >= toplam && kagit)
             pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
         c.sayfayi_bitir();
     }

@@ -4,14 +4,13 @@
 
 #include "calisma_ayarlari.h"
 #include "kagit_plani.h"
+#include "soru_sayfasi.h"
 #include "yazi_tipi_arama.h"
 #include "yazi_tipi_kaydi.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-enum class BelgeTuru { Kagit, Anahtar };
 
 // Made on the GUI thread before any drawing starts and never changed afterwards; a drawing
 // thread reads nothing else.

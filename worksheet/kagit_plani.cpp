@@ -5,70 +5,105 @@
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
 
+#include <utility>
+#include <variant>
+
 int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
-    if (saat_turu == saat::TamSaat)
-        return 0;
-    if (saat_turu == saat::CeyrekGece)
-        return 15;
-    if (saat_turu == saat::Yarim)
-        return 30;
-    if (saat_turu == saat::CeyrekKala)
-        return 45;
-    if (saat_turu == saat::BesinKatlari)
-        return int(rastgele.bounded(12)) * 5;
-    return int(rastgele.bounded(60));
+    const saat::TurKurali &k = saat::kurali(saat_turu);
+    if (k.sabit_dakika >= 0)
+        return k.sabit_dakika;
+    return int(rastgele.bounded(60 / k.dakika_adimi)) * k.dakika_adimi;
 }
 
 int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele) {
-    struct Aralik {
-        int adim;
-        int en_cok;
-    };
-    Aralik a{1, 3 * 60 + 59};
-    if (saat_turu == saat::TamSaat)
-        a = {60, 5 * 60};
-    else if (saat_turu == saat::Yarim)
-        a = {30, 3 * 60};
-    else if (saat_turu == saat::CeyrekGece || saat_turu == saat::CeyrekKala)
-        a = {15, 3 * 60};
-    else if (saat_turu == saat::BesinKatlari)
-        a = {5, 2 * 60 + 55};
-    return a.adim * (1 + int(rastgele.bounded(a.en_cok / a.adim)));
-}
-
-SaatVakti ilerlet(SaatVakti vakit, int dakika) {
-    constexpr int Kadran = 12 * 60;
-    const int toplam = ((vakit.saat % 12) * 60 + vakit.dakika + dakika % Kadran + Kadran) % Kadran;
-    const int saat = toplam / 60;
-    return {saat == 0 ? 12 : saat, toplam % 60};
+    const saat::TurKurali &k = saat::kurali(saat_turu);
+    return k.sure_adimi * (1 + int(rastgele.bounded(k.en_uzun_sure / k.sure_adimi)));
 }
 
 namespace {
 
 enum class Havuz { Sirali, Karisik };
 
+// The next clock's time from the pool and the clock type.
+GunVakti siradaki_vakit(const SaatHavuzu &havuz, const QString &saat_turu,
+                        QRandomGenerator &rastgele) {
+    return GunVakti::kadrandan(havuz.siradaki(), dakika_sec(saat_turu, rastgele));
+}
+
+// What the kind adds to a question whose given clock shows `verilen`.
+struct SoruKur {
+    const CalismaAyarlari &ayarlar;
+    QRandomGenerator &rastgele;
+    GunVakti verilen;
+
+    Soru operator()(const etkinlik::TekSaat &t) const {
+        const GunVakti vakit =
+            t.yirmi_dort_saat && rastgele.bounded(2) == 1 ? verilen.oniki_saat_sonra() : verilen;
+        return {vakit, vakit, 0, 0};
+    }
+    Soru operator()(const etkinlik::IkiSaat &t) const {
+        Soru soru{verilen, verilen, sure_sec(ayarlar.saat_turu, rastgele), 0};
+        if (t.verilen == etkinlik::Verilen::Baslangic)
+            soru.bitis = verilen.ilerlet(soru.sure);
+        else
+            soru.baslangic = verilen.ilerlet(-soru.sure);
+        return soru;
+    }
+    Soru operator()(const etkinlik::Eslestirme &) const { return {verilen, verilen, 0, 0}; }
+};
+
+// A matching page's times are all different: a time already on the page is drawn again from the
+// next hour of the pool.
+bool sayfada_var(const QList<Soru> &sorular, qsizetype sayfa_basi, GunVakti vakit) {
+    for (qsizetype i = sayfa_basi; i < sorular.size(); ++i)
+        if (sorular[i].baslangic == vakit)
+            return true;
+    return false;
+}
+
+// Where each of a matching page's times stands in the right-hand column: a uniform order in which,
+// from two rows on, no time stands in its own clock's row.
+void satirlari_karistir(QList<Soru> &sorular, qsizetype bas, qsizetype son,
+                        QRandomGenerator &rastgele) {
+    const int adet = int(son - bas);
+    QList<int> sira(adet);
+    bool kendi_satirinda = true;
+    while (kendi_satirinda) {
+        for (int i = 0; i < adet; ++i)
+            sira[i] = i;
+        for (int i = adet - 1; i > 0; --i)
+            std::swap(sira[i], sira[int(rastgele.bounded(i + 1))]);
+        kendi_satirinda = false;
+        for (int i = 0; i < adet && adet > 1; ++i)
+            kendi_satirinda = kendi_satirinda || sira[i] == i;
+    }
+    for (int i = 0; i < adet; ++i)
+        sorular[bas + i].eslesen_satir = sira[i];
+}
+
 QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, Havuz baslangic) {
     const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
+    const auto *eslestirme = std::get_if<etkinlik::Eslestirme>(&e.tur);
     const int toplam = qBound(1, ayarlar.saat_sayisi, 50);
     QList<Soru> sorular;
     sorular.reserve(toplam);
     SaatHavuzu havuz;
     if (baslangic == Havuz::Karisik)
         havuz.karistir(rastgele);
+    qsizetype sayfa_basi = 0;
     for (int i = 0; i < toplam; ++i) {
-        SaatVakti verilen;
-        verilen.saat = havuz.siradaki();
-        verilen.dakika = dakika_sec(ayarlar.saat_turu, rastgele);
-        Soru soru{verilen, verilen, 0};
-        if (e.iki_saatli) {
-            soru.sure = sure_sec(ayarlar.saat_turu, rastgele);
-            if (e.verilen == etkinlik::Verilen::Baslangic)
-                soru.bitis = ilerlet(verilen, soru.sure);
-            else
-                soru.baslangic = ilerlet(verilen, -soru.sure);
+        GunVakti verilen = siradaki_vakit(havuz, ayarlar.saat_turu, rastgele);
+        while (eslestirme && sayfada_var(sorular, sayfa_basi, verilen)) {
+            havuz.ilerle(rastgele);
+            verilen = siradaki_vakit(havuz, ayarlar.saat_turu, rastgele);
         }
-        sorular << soru;
+        sorular << std::visit(SoruKur{ayarlar, rastgele, verilen}, e.tur);
         havuz.ilerle(rastgele);
+        if (eslestirme &&
+            (sorular.size() - sayfa_basi == etkinlik::Eslestirme::Sayfadaki || i == toplam - 1)) {
+            satirlari_karistir(sorular, sayfa_basi, sorular.size(), rastgele);
+            sayfa_basi = sorular.size();
+        }
     }
     return sorular;
 }

@@ -3,24 +3,20 @@
 // sheet and its answer key show the same clocks.
 
 #include "calisma_ayarlari.h"
+#include "gun_vakti.h"
 
 #include <QList>
 #include <QRandomGenerator>
 #include <QString>
 
-struct SaatVakti {
-    int saat = 12;  // 1-12
-    int dakika = 0; // 0-59
-
-    bool operator==(const SaatVakti &) const = default;
-};
-
 // One question of a sheet. A one-clock question shows `baslangic` alone (`bitis` equals it); an
-// elapsed-time question has a start and an end clock `sure` minutes apart on the 12-hour face.
+// elapsed-time question has a start and an end clock `sure` minutes apart. A matching question's
+// time stands in row `eslesen_satir` of the right-hand column of its page.
 struct Soru {
-    SaatVakti baslangic;
-    SaatVakti bitis;
+    GunVakti baslangic;
+    GunVakti bitis;
     int sure = 0; // minutes
+    int eslesen_satir = 0;
 
     bool operator==(const Soru &) const = default;
 };
@@ -34,13 +30,12 @@ int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 // quarter types, five minutes up to 2 h 55 for "Saatler 5'in Katları", any up to 3 h 59 otherwise.
 int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 
-// `vakit` moved on by `dakika` minutes (back, when negative) on the 12-hour face.
-SaatVakti ilerlet(SaatVakti vakit, int dakika);
-
 // One question per clock count (clamped to 1-50): the given clock's hour from the hour pool (in
-// order from 1, or shuffled before the first clock when the hour order is "Karışık") and
-// its minute from the clock type, then for an elapsed-time exercise its span, each question's
-// draws made before the pool moves on, so the generator is used in the same order as ever.
+// order from 1, or shuffled before the first clock when the hour order is "Karışık") and its
+// minute from the clock type, a morning time; then, as the exercise asks, its span, whether it
+// falls after noon, or (matching) a time no other clock of its page shows. Each question's draws
+// are made before the pool moves on, so the generator is used in the same order as ever. A
+// matching page then shuffles its times so that none stands in its own clock's row.
 QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);
 
 // The questions of each of `grup_sayisi` groups' sheets (clamped to 1-4). The first group's are

@@ -13,10 +13,8 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-// The question's first baseline and line spacing, room for three lines with their descenders.
-constexpr double SoruBlogununAlti = H - 3.8 * cm - 2 * 14 - 0.25 * 11;
-// The top of the assessment band's title row.
-constexpr double BandinUstu = 4.5 * cm;
+using olcu::BandinUstu;
+using olcu::SoruBlogununAlti;
 constexpr double Kenar = 1 * cm;
 // The least room between a clock's things and its neighbours'.
 constexpr double Bosluk = 0.4 * cm;

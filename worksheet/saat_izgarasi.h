@@ -39,6 +39,11 @@ SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili);
 
 namespace olcu {
 
+// Questions stand between these: below the question (room for three lines of it, from its first
+// baseline 14 pt apart, with their descenders) and above the assessment band's title row.
+constexpr double SoruBlogununAlti = birim::a4_yukseklik - 3.8 * birim::cm - 2 * 14 - 0.25 * 11;
+constexpr double BandinUstu = 4.5 * birim::cm;
+
 // The dial every measure of a clock is given for; a larger clock scales them all.
 constexpr double TemelYaricap = 2.2 * birim::cm;
 // Minute numbers stand this far beyond the dial, at this size.

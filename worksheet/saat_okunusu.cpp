@@ -77,3 +77,17 @@ QString surenin_yazilisi(int dakika) {
         return saat;
     return dakika < 60 ? dk : saat + QLatin1Char(' ') + dk;
 }
+
+QString rakamla(GunVakti vakit, Bicim bicim) {
+    return saatin_rakamla_yazilisi(
+        bicim == Bicim::YirmiDortSaat ? vakit.saat24() : vakit.kadran_saati(), vakit.dakikasi());
+}
+
+QString okunus(GunVakti vakit, GunBolumu bolum) {
+    const QString kadranda = saatin_okunusu(vakit.kadran_saati(), vakit.dakikasi());
+    if (bolum == GunBolumu::Soylenmez)
+        return kadranda;
+    return (vakit.ogleden_sonra() ? QStringLiteral("Öğleden sonra ")
+                                  : QStringLiteral("Öğleden önce ")) +
+           kadranda.at(0).toLower() + kadranda.mid(1);
+}

@@ -38,11 +38,12 @@ double kadran_alti(const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
     return yer.y - yer.r - olcu::cevap_kaymasi(ayarlar.rakam_stili) * yer.olcek();
 }
 
-void cevap_kutusu(PdfTuval &c, const SaatYeri &yer, double alt) {
+// The answer box centred on x.
+void cevap_kutusu(PdfTuval &c, const SaatYeri &yer, double x, double alt) {
     const double s = yer.olcek();
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1);
-    c.dikdortgen(yer.x - 1 * cm * s, alt - 0.8 * cm * s, 2 * cm * s, 0.6 * cm * s, false, true);
+    c.dikdortgen(x - 1 * cm * s, alt - 0.8 * cm * s, 2 * cm * s, 0.6 * cm * s, false, true);
 }
 
 // Baseline of what stands in or in place of the answer box.
@@ -80,12 +81,43 @@ void dakika_sayilari(PdfTuval &c, const SaatYeri &yer, const QColor &renk) {
     }
 }
 
+// The pupil writes the time in the box; the colon shows in the minute-hand colour set last.
+void bos_kutu(PdfTuval &c, const SaatYeri &yer, double x, double alt) {
+    cevap_kutusu(c, yer, x, alt);
+    c.yazi_tipi(c.duz_ad(), olcu::punto(12, yer.olcek()));
+    c.ortali_metin(x, kutu_tabani(yer, alt), QStringLiteral(":"));
+}
+
+void kirmizi_cevap(PdfTuval &c, const SaatYeri &yer, double x, double alt, const QString &cevap) {
+    cevap_kutusu(c, yer, x, alt);
+    c.yazi_tipi(c.kalin_ad(), olcu::punto(12, yer.olcek()));
+    c.dolgu_rengi(Qt::red);
+    c.ortali_metin(x, kutu_tabani(yer, alt), cevap);
+}
+
+Bicim bicimi(const etkinlik::TekSaat &tanim) {
+    return tanim.yirmi_dort_saat ? Bicim::YirmiDortSaat : Bicim::OnIkiSaat;
+}
+
+// The centres of the two boxes of the times before and after noon.
+QList<double> gun_kutulari(const SaatYeri &yer) {
+    return {yer.x - 1.2 * cm * yer.olcek(), yer.x + 1.2 * cm * yer.olcek()};
+}
+
+void gun_bolumu_etiketleri(PdfTuval &c, const SaatYeri &yer, double alt) {
+    const QList<double> kutular = gun_kutulari(yer);
+    c.yazi_tipi(c.duz_ad(), olcu::punto(7, yer.olcek()));
+    c.dolgu_rengi(Qt::black);
+    c.ortali_metin(kutular[0], alt - 1.1 * cm * yer.olcek(), QStringLiteral("Öğleden önce"));
+    c.ortali_metin(kutular[1], alt - 1.1 * cm * yer.olcek(), QStringLiteral("Öğleden sonra"));
+}
+
 constexpr double OkunusBoyu = 10;
 constexpr double CevapOkunusBoyu = 9;
 
 } // namespace
 
-void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
+void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
                       const CalismaAyarlari &ayarlar, bool akrep_yelkovan) {
     const double x = yer.x;
     const double y = yer.y;
@@ -126,9 +158,10 @@ void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
         dakika_sayilari(c, yer, QColor(ayarlar.dakika_renk));
 
     if (akrep_yelkovan) {
-        const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakika;
+        const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakikasi();
         // The hour hand moves on between the marks as the minutes pass.
-        const double akrep_acisi = 90.0 - 30.0 * vakit.saat - (vakit.dakika / 60.0) * 30.0;
+        const double akrep_acisi =
+            90.0 - 30.0 * vakit.kadran_saati() - (vakit.dakikasi() / 60.0) * 30.0;
         // Beside the minute numbers the minute hand reaches the ticks it points at.
         const double akrep_boyu = dakikali ? 0.5 * r : r - 1.6 * cm * s;
         const double yelkovan_boyu = dakikali ? 0.85 * r : r - 1.0 * cm * s;
@@ -148,57 +181,68 @@ void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
     c.daire(x, y, 0.12 * cm * s, true, false);
 }
 
-void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
-                  const CalismaAyarlari &ayarlar) {
-    const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
+void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+                  const etkinlik::TekSaat &tanim) {
     const double s = yer.olcek();
     const double alt = kadran_alti(yer, ayarlar);
-    pdf_saat_kadrani(c, yer, vakit, ayarlar, e.baslangic_ibreli);
-    switch (e.alt) {
+    pdf_saat_kadrani(c, yer, vakit, ayarlar, tanim.ibreli);
+    switch (tanim.alt) {
     case etkinlik::Alt::Rakam:
-        cevap_kutusu(c, yer, alt);
+        cevap_kutusu(c, yer, yer.x, alt);
         c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
         c.dolgu_rengi(Qt::black);
-        c.ortali_metin(yer.x, kutu_tabani(yer, alt),
-                       saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+        c.ortali_metin(yer.x, kutu_tabani(yer, alt), rakamla(vakit, bicimi(tanim)));
         break;
     case etkinlik::Alt::Cizgiler:
         yazi_cizgileri(c, yer, alt);
         break;
     case etkinlik::Alt::Okunus: {
-        const QString okunus = saatin_okunusu(vakit.saat, vakit.dakika);
+        const QString yazi = okunus(vakit);
         c.yazi_tipi(c.duz_ad(),
-                    okunus_boyu(c, okunus, olcu::punto(OkunusBoyu, s), yazi_genisligi(yer)));
+                    okunus_boyu(c, yazi, olcu::punto(OkunusBoyu, s), yazi_genisligi(yer)));
         c.dolgu_rengi(Qt::black);
-        c.ortali_metin(yer.x, kutu_tabani(yer, alt), okunus);
+        c.ortali_metin(yer.x, kutu_tabani(yer, alt), yazi);
         break;
     }
     case etkinlik::Alt::IkiNokta:
-        cevap_kutusu(c, yer, alt);
-        // No fill colour of its own: the colon shows in the minute-hand colour set above.
-        c.yazi_tipi(c.duz_ad(), olcu::punto(12, s));
-        c.ortali_metin(yer.x, kutu_tabani(yer, alt), QStringLiteral(":"));
+        bos_kutu(c, yer, yer.x, alt);
+        break;
+    case etkinlik::Alt::IkiKutu:
+        for (const double x : gun_kutulari(yer))
+            bos_kutu(c, yer, x, alt);
+        gun_bolumu_etiketleri(c, yer, alt);
         break;
     }
 }
 
-void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit,
-                          const CalismaAyarlari &ayarlar) {
+void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
+                          const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim) {
     const double s = yer.olcek();
     const double alt = kadran_alti(yer, ayarlar);
     pdf_saat_kadrani(c, yer, vakit, ayarlar, true);
-    cevap_kutusu(c, yer, alt);
-    c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
-    c.dolgu_rengi(Qt::red);
-    c.ortali_metin(yer.x, kutu_tabani(yer, alt), saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
-    const QString okunus = saatin_okunusu(vakit.saat, vakit.dakika);
-    c.yazi_tipi(c.duz_ad(),
-                okunus_boyu(c, okunus, olcu::punto(CevapOkunusBoyu, s), yazi_genisligi(yer)));
+    if (tanim.alt == etkinlik::Alt::IkiKutu) {
+        // The face shows a morning time; the afternoon one is twelve hours on.
+        const GunVakti sabah = GunVakti::kadrandan(vakit.kadran_saati(), vakit.dakikasi());
+        const QList<double> kutular = gun_kutulari(yer);
+        const GunVakti vakitler[] = {sabah, sabah.oniki_saat_sonra()};
+        for (int i = 0; i < 2; ++i)
+            kirmizi_cevap(c, yer, kutular[i], alt, rakamla(vakitler[i], Bicim::YirmiDortSaat));
+        gun_bolumu_etiketleri(c, yer, alt);
+        return;
+    }
+    kirmizi_cevap(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)));
+    // The whole day's times are read with their part of the day, a longer phrase the key may set
+    // smaller to keep in its column.
+    const QString yazi =
+        okunus(vakit, tanim.yirmi_dort_saat ? GunBolumu::Soylenir : GunBolumu::Soylenmez);
+    c.yazi_tipi(c.duz_ad(), okunus_boyu(c, yazi, olcu::punto(CevapOkunusBoyu, s),
+                                        yazi_genisligi(yer), tanim.yirmi_dort_saat ? 0.5 : 0.8));
     c.dolgu_rengi(Qt::black);
-    c.ortali_metin(yer.x, alt - 1.25 * cm * s, okunus);
+    c.ortali_metin(yer.x, alt - 1.25 * cm * s, yazi);
 }
 
-double okunus_boyu(PdfTuval &c, const QString &okunus, double boy, double genislik) {
+double okunus_boyu(PdfTuval &c, const QString &okunus, double boy, double genislik,
+                   double en_kucuk) {
     // Advances scale with the size, so one measurement gives the size that fits; a tenth of a
     // point below it keeps rounding from pushing the words back over.
     c.yazi_tipi(c.duz_ad(), boy);
@@ -206,5 +250,5 @@ double okunus_boyu(PdfTuval &c, const QString &okunus, double boy, double genisl
     if (olculen <= genislik)
         return boy;
     const double sigan = std::floor(boy * genislik / olculen * 10) / 10;
-    return std::max(boy * 0.8, sigan);
+    return std::max(boy * en_kucuk, sigan);
 }

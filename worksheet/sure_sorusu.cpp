@@ -38,7 +38,7 @@ void ok_ciz(PdfTuval &c, double y, double tasma, bool saga) {
 }
 
 // A clock with its label below and, in the key, its time below the label.
-void saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit, const CalismaAyarlari &ayarlar,
+void saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
               bool ibreli, const QString &etiket, Cevap cevap) {
     const double s = yer.olcek();
     const double alt = yer.y - yer.r - olcu::cevap_kaymasi(ayarlar.rakam_stili) * s;
@@ -49,14 +49,12 @@ void saat_ciz(PdfTuval &c, const SaatYeri &yer, SaatVakti vakit, const CalismaAy
     if (cevap == Cevap::Var) {
         c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
         c.dolgu_rengi(Qt::red);
-        c.ortali_metin(yer.x, alt - 1.25 * cm * s,
-                       saatin_rakamla_yazilisi(vakit.saat, vakit.dakika));
+        c.ortali_metin(yer.x, alt - 1.25 * cm * s, rakamla(vakit));
     }
 }
 
 void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAyarlari &ayarlar,
-              Cevap cevap) {
-    const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
+              const etkinlik::IkiSaat &e, Cevap cevap) {
     const SaatYeri baslangic{BaslangicX, y, r, 6 * cm};
     const SaatYeri bitis{BitisX, y, r, 6 * cm};
     saat_ciz(c, baslangic, soru.baslangic, ayarlar, e.baslangic_ibreli, QStringLiteral("Başlangıç"),
@@ -96,11 +94,11 @@ void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAy
 } // namespace
 
 void pdf_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
-                         const CalismaAyarlari &ayarlar) {
-    soru_ciz(c, y, r, soru, ayarlar, Cevap::Yok);
+                         const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim) {
+    soru_ciz(c, y, r, soru, ayarlar, tanim, Cevap::Yok);
 }
 
 void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
-                                 const CalismaAyarlari &ayarlar) {
-    soru_ciz(c, y, r, soru, ayarlar, Cevap::Var);
+                                 const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim) {
+    soru_ciz(c, y, r, soru, ayarlar, tanim, Cevap::Var);
 }

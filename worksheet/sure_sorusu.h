@@ -3,6 +3,7 @@
 // the right, their labels, and between them an arrow from the given clock to the one to find.
 
 #include "calisma_ayarlari.h"
+#include "etkinlikler.h"
 #include "kagit_plani.h"
 
 class PdfTuval;
@@ -11,9 +12,9 @@ class PdfTuval;
 // the exercise `ayarlar.etkinlik` gives them, the span above the arrow, or "Geçen süre" and a
 // dotted line to write it on when the span is what the pupil finds.
 void pdf_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
-                         const CalismaAyarlari &ayarlar);
+                         const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);
 
 // The key's row: both clocks with hands, each clock's time in red below its label, and a span
 // the pupil finds in red in place of the dotted line.
 void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
-                                 const CalismaAyarlari &ayarlar);
+                                 const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);

@@ -153,7 +153,11 @@ class TestTezgahPenceresi : public QObject {
                                       QStringLiteral("Okunuşundan Göster"),
                                       QStringLiteral("Geçen Süreyi Bul"),
                                       QStringLiteral("Bitiş Saatini Göster"),
-                                      QStringLiteral("Başlangıç Saatini Göster")};
+                                      QStringLiteral("Başlangıç Saatini Göster"),
+                                      QStringLiteral("Öğleden Önce ve Sonra Yaz"),
+                                      QStringLiteral("24 Saate Göre Göster"),
+                                      QStringLiteral("Saatleri Eşleştir"),
+                                      QStringLiteral("Okunuşlarıyla Eşleştir")};
         QCOMPARE(ogeler(t.combo_etkinlik), etkinlikler);
         QCOMPARE(t.combo_etkinlik->currentText(), QStringLiteral("Saati Oku"));
         QCOMPARE(t.spin_grup_sayisi->minimum(), 1);
@@ -189,12 +193,13 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(okunan.saat_sirasi, QStringLiteral("Karışık"));
     }
 
-    // Two-clock questions stand three to a page: the grid is offered for one-clock ones only.
+    // Elapsed-time and matching questions have pages of their own: the grid is offered for
+    // one-clock ones only.
     void sayfadaki_saat_yalniz_tek_saatli_etkinliklerde() {
         TezgahPenceresi t;
         for (const QString &e : etkinlik::etkinlikler()) {
             t.combo_etkinlik->setCurrentText(e);
-            QCOMPARE(t.combo_sayfadaki_saat->isEnabled(), !etkinlik::tanimi(e).iki_saatli);
+            QCOMPARE(t.combo_sayfadaki_saat->isEnabled(), etkinlik::tanimi(e).izgarali());
         }
     }
 

@@ -190,8 +190,10 @@ void TstEtkinlikVeGruplar::etkinlik() {
 void TstEtkinlikVeGruplar::anahtar_isTheSameWhateverTheExercise() {
     QByteArray ilk;
     for (const etkinlik::Tanim &tanim : etkinlik::tanimlar()) {
-        // The elapsed-time exercises have keys of their own, with two clocks a question.
-        if (tanim.iki_saatli)
+        // The elapsed-time and matching exercises have keys of their own, and so have the two
+        // whose times fall over the whole day.
+        const auto *tek = std::get_if<etkinlik::TekSaat>(&tanim.tur);
+        if (!tek || tek->yirmi_dort_saat || tek->alt == etkinlik::Alt::IkiKutu)
             continue;
         const QString &e = tanim.metin;
         CalismaAyarlari ayarlar = renkli_ayarlar(saat::Karisik, 12);
@@ -292,18 +294,18 @@ void TstEtkinlikVeGruplar::planlama() {
         for (const QList<Soru> &sorular : gruplar)
             QCOMPARE(gruplar.count(sorular), 1);
         for (const QList<Soru> &sorular : gruplar) {
-            QList<SaatVakti> saatler;
+            QList<GunVakti> saatler;
             for (const Soru &s : sorular)
                 saatler << s.baslangic;
             QCOMPARE(saatler.size(), saat_sayisi);
             for (qsizetype bas = 0; bas < saatler.size(); bas += 12) {
                 QSet<int> saat_kumesi;
                 for (qsizetype i = bas; i < qMin(bas + 12, saatler.size()); ++i) {
-                    saat_kumesi << saatler[i].saat;
+                    saat_kumesi << saatler[i].kadran_saati();
                     if (tur != saat::Karisik)
-                        QCOMPARE(saatler[i].dakika, tur == saat::TamSaat      ? 0
-                                                    : tur == saat::CeyrekKala ? 45
-                                                                              : 30);
+                        QCOMPARE(saatler[i].dakikasi(), tur == saat::TamSaat      ? 0
+                                                        : tur == saat::CeyrekKala ? 45
+                                                                                  : 30);
                 }
                 QCOMPARE(saat_kumesi.size(), qMin<qsizetype>(12, saatler.size() - bas));
             }

@@ -177,7 +177,9 @@ void TstGecenSure::ilerlet() {
     QFETCH(int, sure);
     QFETCH(int, beklenen_saat);
     QFETCH(int, beklenen_dakika);
-    QCOMPARE(::ilerlet({saat, dakika}, sure), (SaatVakti{beklenen_saat, beklenen_dakika}));
+    const GunVakti sonra = GunVakti::kadrandan(saat, dakika).ilerlet(sure);
+    QCOMPARE(sonra.kadran_saati(), beklenen_saat);
+    QCOMPARE(sonra.dakikasi(), beklenen_dakika);
 }
 
 void TstGecenSure::plan_data() {
@@ -212,17 +214,17 @@ void TstGecenSure::plan() {
         QSet<int> saatler;
         for (int i = 0; i < sorular.size(); ++i) {
             const Soru &s = sorular[i];
-            const SaatVakti verilen = bitis_verilir ? s.bitis : s.baslangic;
+            const GunVakti verilen = bitis_verilir ? s.bitis : s.baslangic;
             if (i < 12)
-                QCOMPARE(verilen.saat, i + 1);
-            saatler << verilen.saat;
+                QCOMPARE(verilen.kadran_saati(), i + 1);
+            saatler << verilen.kadran_saati();
             if (i % 12 == 11 || i == sorular.size() - 1) {
                 QCOMPARE(saatler.size(), i % 12 + 1);
                 saatler.clear();
             }
-            QVERIFY(dakika_turune_uyar(tur, verilen.dakika));
+            QVERIFY(dakika_turune_uyar(tur, verilen.dakikasi()));
             QVERIFY(s.sure >= adim && s.sure <= en_cok && s.sure % adim == 0);
-            QCOMPARE(::ilerlet(s.baslangic, s.sure), s.bitis);
+            QCOMPARE(s.baslangic.ilerlet(s.sure), s.bitis);
         }
     }
 }

@@ -9,6 +9,8 @@ class TstSaatOkunusu : public QObject {
     void okunus();
     void sure_data();
     void sure();
+    void gunVakti_data();
+    void gunVakti();
 };
 
 void TstSaatOkunusu::okunus_data() {
@@ -80,6 +82,44 @@ void TstSaatOkunusu::sure() {
     QFETCH(int, dakika);
     QFETCH(QString, yazilis);
     QCOMPARE(surenin_yazilisi(dakika), yazilis);
+}
+
+// The digits on the 12-hour face and in the 24-hour form, and the words with the part of the day.
+void TstSaatOkunusu::gunVakti_data() {
+    QTest::addColumn<int>("saat24");
+    QTest::addColumn<int>("dakika");
+    QTest::addColumn<QString>("on_iki");
+    QTest::addColumn<QString>("yirmi_dort");
+    QTest::addColumn<QString>("gun_icinde");
+    QTest::newRow("just after midnight") << 0 << 5 << "12:05"
+                                         << "00:05"
+                                         << "Öğleden önce saat on ikiyi beş geçiyor";
+    QTest::newRow("morning") << 3 << 20 << "03:20"
+                             << "03:20"
+                             << "Öğleden önce saat üçü yirmi geçiyor";
+    QTest::newRow("noon") << 12 << 0 << "12:00"
+                          << "12:00"
+                          << "Öğleden sonra saat on iki";
+    QTest::newRow("afternoon") << 15 << 20 << "03:20"
+                               << "15:20"
+                               << "Öğleden sonra saat üçü yirmi geçiyor";
+    QTest::newRow("evening, to the hour") << 23 << 45 << "11:45"
+                                          << "23:45"
+                                          << "Öğleden sonra saat on ikiye çeyrek var";
+}
+
+void TstSaatOkunusu::gunVakti() {
+    QFETCH(int, saat24);
+    QFETCH(int, dakika);
+    QFETCH(QString, on_iki);
+    QFETCH(QString, yirmi_dort);
+    QFETCH(QString, gun_icinde);
+    const GunVakti v = GunVakti::saat_dakika(saat24, dakika);
+    QCOMPARE(rakamla(v), on_iki);
+    QCOMPARE(rakamla(v, Bicim::YirmiDortSaat), yirmi_dort);
+    QCOMPARE(::okunus(v, GunBolumu::Soylenir), gun_icinde);
+    // Without the part of the day, the words are the dial's.
+    QCOMPARE(::okunus(v), saatin_okunusu(v.kadran_saati(), v.dakikasi()));
 }
 
 QTEST_APPLESS_MAIN(TstSaatOkunusu)

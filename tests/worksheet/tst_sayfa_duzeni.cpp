@@ -117,7 +117,7 @@ void TstSayfaDuzeni::buyukSaatler_data() {
     QTest::addColumn<double>("en_az_r");
     const QList<std::pair<int, double>> izgaralar{{6, 2.6 * cm}, {4, 3.5 * cm}};
     for (const QString &e : etkinlik::etkinlikler()) {
-        if (etkinlik::tanimi(e).iki_saatli)
+        if (!etkinlik::tanimi(e).izgarali())
             continue;
         for (const auto &[sayfadaki, en_az_r] : izgaralar)
             QTest::addRow("%s, %s", qPrintable(e), qPrintable(duzen::izgarasi(sayfadaki).metin))
@@ -206,11 +206,12 @@ void TstSayfaDuzeni::dakikaliRakam() {
                     });
                 QVERIFY2(bulundu, qPrintable(QString::number(dakika)));
             }
-            if (k == &c.anahtar || etkinlik::tanimi(etkinlik).baslangic_ibreli) {
+            if (k == &c.anahtar ||
+                std::get<etkinlik::TekSaat>(etkinlik::tanimi(etkinlik).tur).ibreli) {
                 const OkunanSaat okunan = saati_oku(resim, merkez(kadranlar[i]), r, true);
                 QVERIFY(okunan.akrep_yelkovan);
-                QCOMPARE(okunan.saat, plan[i].baslangic.saat);
-                QCOMPARE(okunan.dakika, plan[i].baslangic.dakika);
+                QCOMPARE(okunan.saat, plan[i].baslangic.kadran_saati());
+                QCOMPARE(okunan.dakika, plan[i].baslangic.dakikasi());
                 // The minute hand's blue reaches 0.8 of the radius along its direction.
                 const double aci = (90.0 - 6.0 * okunan.dakika) * std::numbers::pi / 180.0;
                 const QPointF uc = piksel(merkez(kadranlar[i]).x() + 0.8 * r * std::cos(aci),
@@ -226,7 +227,7 @@ void TstSayfaDuzeni::dakikaliRakam() {
 void TstSayfaDuzeni::dakikaliRakam_elapsedTimeRowsTouchNothing_data() {
     QTest::addColumn<QString>("etkinlik");
     for (const QString &e : etkinlik::etkinlikler())
-        if (etkinlik::tanimi(e).iki_saatli)
+        if (etkinlik::tanimi(e).iki_saatli())
             QTest::newRow(qPrintable(e)) << e;
 }
 
@@ -261,11 +262,10 @@ void TstSayfaDuzeni::karisikSira() {
             a.saat_sirasi = sira;
             QRandomGenerator rastgele(tohum);
             const QList<Soru> sorular = sorulari_belirle(a, rastgele);
-            const bool bitis_verilir =
-                etkinlik::tanimi(etkinlik).verilen == etkinlik::Verilen::Bitis;
+            const bool bitis_verilir = etkinlik == etkinlik::BaslangicSaatiniGoster;
             QList<int> saatler;
             for (const Soru &s : sorular)
-                saatler << (bitis_verilir ? s.bitis.saat : s.baslangic.saat);
+                saatler << (bitis_verilir ? s.bitis : s.baslangic).kadran_saati();
             for (int bas = 0; bas < saatler.size(); bas += 12) {
                 const QList<int> dilim = saatler.mid(bas, 12);
                 QCOMPARE(QSet<int>(dilim.cbegin(), dilim.cend()).size(), 12);

@@ -1,0 +1,91 @@
+#include "birimler.h"
+#include "pdf_tuval.h"
+#include "saat_okunusu.h"
+#include "saat_turleri.h"
+#include "saat_yuzu.h"
+#include "soru_sayfasi.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double cm = birim::cm;
+constexpr double SaatX = 4.5 * cm;
+constexpr double SolNoktaX = 7.3 * cm;
+constexpr double SagNoktaX = 13.7 * cm;
+constexpr double KutuSolu = 14.5 * cm;
+constexpr double KutuGenisligi = 3 * cm;
+constexpr double KutuYuksekligi = 1 * cm;
+constexpr double OkunusSolu = 13.9 * cm;
+// The words may run to the right-hand margin.
+constexpr double OkunusGenisligi = birim::a4_genislik - 1 * cm - OkunusSolu;
+constexpr double NoktaYaricapi = 0.12 * cm;
+constexpr double Yaricap = 1.8 * cm;
+// Room kept between one row's clock and the next.
+constexpr double Bosluk = 0.4 * cm;
+
+double satir_yuksekligi() {
+    return (olcu::SoruBlogununAlti - olcu::BandinUstu) / etkinlik::Eslestirme::Sayfadaki;
+}
+
+// Height of the clocks' centres in row `satir`, the rows evenly spaced between the question and
+// the band.
+double satir_y(int satir) {
+    return olcu::SoruBlogununAlti - satir_yuksekligi() * (satir + 0.5);
+}
+
+void nokta(PdfTuval &c, double x, double y) {
+    c.dolgu_rengi(Qt::black);
+    c.daire(x, y, NoktaYaricapi, true, false);
+}
+
+} // namespace
+
+// With the minute numbers round them, the dials shrink until a row holds them.
+EslestirmeSayfasi::EslestirmeSayfasi(const CalismaAyarlari &ayarlar,
+                                     const etkinlik::Eslestirme &tanim)
+    : tanim(tanim), r(Yaricap) {
+    if (saat::dakikali(ayarlar.rakam_stili)) {
+        const double tasma =
+            (olcu::DakikaUzakligi + olcu::DakikaYariYuksekligi) / olcu::TemelYaricap;
+        const double sigan = (satir_yuksekligi() - Bosluk) / (2 * (1 + tasma));
+        r = std::min(Yaricap, std::floor(sigan / (0.05 * cm)) * 0.05 * cm);
+    }
+}
+
+void EslestirmeSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+                            const QList<Soru> &sorular) const {
+    for (int i = 0; i < sorular.size(); ++i) {
+        const double y = satir_y(i);
+        pdf_saat_kadrani(c, {SaatX, y, r, 6 * cm}, sorular[i].baslangic, ayarlar, true);
+        nokta(c, SolNoktaX, y);
+    }
+    // The right-hand column: row j holds the time of the clock matched to it.
+    for (const Soru &soru : sorular) {
+        const double y = satir_y(soru.eslesen_satir);
+        nokta(c, SagNoktaX, y);
+        c.dolgu_rengi(Qt::black);
+        if (tanim.okunusla) {
+            const QString yazi = okunus(soru.baslangic);
+            c.yazi_tipi(c.duz_ad(), okunus_boyu(c, yazi, 11, OkunusGenisligi));
+            c.metin(OkunusSolu, y - 0.35 * 11, yazi);
+        } else {
+            c.cizgi_rengi(Qt::black);
+            c.cizgi_kalinligi(1);
+            c.dikdortgen(KutuSolu, y - KutuYuksekligi / 2, KutuGenisligi, KutuYuksekligi, false,
+                         true);
+            c.yazi_tipi(c.kalin_ad(), 16);
+            c.ortali_metin(KutuSolu + KutuGenisligi / 2, y - 0.35 * 16, rakamla(soru.baslangic));
+        }
+    }
+    if (tur == BelgeTuru::Anahtar) {
+        c.cizgi_rengi(Qt::red);
+        c.cizgi_kalinligi(1.5);
+        c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+        for (int i = 0; i < sorular.size(); ++i)
+            c.cizgi(SolNoktaX, satir_y(i), SagNoktaX, satir_y(sorular[i].eslesen_satir));
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// How the questions of each kind of exercise stand on a page: one clock a question on the page
+// grid, a start and an end clock a row, or clocks matched to a shuffled column. Each kind draws
+// the pupil's page and the key's; the page frame around them is shared.
+
+#include "calisma_ayarlari.h"
+#include "etkinlikler.h"
+#include "kagit_plani.h"
+#include "saat_izgarasi.h"
+
+#include <QList>
+
+#include <variant>
+
+class PdfTuval;
+
+enum class BelgeTuru { Kagit, Anahtar };
+
+class TekSaatSayfasi {
+  public:
+    TekSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim);
+    int sayfadaki() const { return izgara.sayfadaki(); }
+    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+             const QList<Soru> &sorular) const;
+
+  private:
+    etkinlik::TekSaat tanim;
+    SaatIzgarasi izgara;
+};
+
+class IkiSaatSayfasi {
+  public:
+    IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);
+    int sayfadaki() const { return 3; }
+    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+             const QList<Soru> &sorular) const;
+
+  private:
+    etkinlik::IkiSaat tanim;
+    SaatIzgarasi izgara; // the rows of the nine-clock grid, and its radius
+};
+
+class EslestirmeSayfasi {
+  public:
+    EslestirmeSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::Eslestirme &tanim);
+    int sayfadaki() const { return etkinlik::Eslestirme::Sayfadaki; }
+    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+             const QList<Soru> &sorular) const;
+
+  private:
+    etkinlik::Eslestirme tanim;
+    double r;
+};
+
+using SoruSayfasi = std::variant<TekSaatSayfasi, IkiSaatSayfasi, EslestirmeSayfasi>;
+
+// The page of the exercise `ayarlar.etkinlik`.
+SoruSayfasi soru_sayfasi(const CalismaAyarlari &ayarlar);
