@@ -2,6 +2,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,7 +42,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     setWindowTitle(QStringLiteral("Saat Üretim Tezgahı | Mutfak"));
     setMinimumSize(700, 550);
 
-    layout = new QHBoxLayout(this);
+    layout = new QHBoxLayout;
     ayarlar_layout = new QVBoxLayout;
 
     btn_akrep_renk = buton(QStringLiteral("Akrep Rengi"), renk_butonu_stili);
@@ -66,7 +68,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     spin_saat_sayisi = new QSpinBox;
     spin_saat_sayisi->setRange(1, 50);
     spin_saat_sayisi->setValue(varsayilan.saat_sayisi);
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>PDF'deki Saat Sayısı:</b>")));
+    etiket_saat_sayisi = new QLabel;
+    ayarlar_layout->addWidget(etiket_saat_sayisi);
     ayarlar_layout->addWidget(spin_saat_sayisi);
 
     combo_etkinlik = new QComboBox;
@@ -105,6 +108,11 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     onizleme_alani = new OnizlemeAlani([this] { return onizleme_tasarimi(); });
     layout->addWidget(onizleme_alani, 2, Qt::AlignCenter);
 
+    durum_cubugu = new QStatusBar;
+    auto *pencere_duzeni = new QVBoxLayout(this);
+    pencere_duzeni->addLayout(layout, 1);
+    pencere_duzeni->addWidget(durum_cubugu);
+
     connect(btn_akrep_renk, &QPushButton::clicked, this,
             [this] { renk_sec(QStringLiteral("akrep")); });
     connect(btn_yelkovan_renk, &QPushButton::clicked, this,
@@ -118,6 +126,9 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
+    sayi_etiketini_guncelle();
+    connect(combo_etkinlik, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::sayi_etiketini_guncelle);
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
@@ -179,18 +190,27 @@ void TezgahPenceresi::yenile() {
 
 void TezgahPenceresi::tur_bazli_yukle() {
     AyarDeposu depo(ayar_dosyasi);
-    if (!depo.dosya_var())
-        return;
     const QString tur = combo_tur->currentText();
+    if (!depo.dosya_var()) {
+        bildir(durum_cubugu, durum_metni::tur_kaydi_yok(tur, false));
+        return;
+    }
     const std::optional<CalismaAyarlari> kayit = depo.turun_son_kaydi(tur);
     if (!kayit) {
         if (!depo.hata().isEmpty())
-            hata_bildir(QStringLiteral("Ayarlar getirilemedi"), depo.hata());
+            hata_bildir(durum_cubugu, QStringLiteral("Ayarlar getirilemedi"), depo.hata());
         else
-            durum_yaz(tur + QStringLiteral(" için daha önce kaydedilmiş bir ayar bulunamadı."));
+            bildir(durum_cubugu, durum_metni::tur_kaydi_yok(tur, true));
         return;
     }
     tasarimi_uygula(*kayit, TurDahil::Hayir);
     yenile();
-    durum_yaz(tur + QStringLiteral(" için son ayarlar başarıyla yüklendi."));
+    bildir(durum_cubugu, durum_metni::tur_kaydi_getirildi(tur, depo.kayit_no()));
+}
+
+void TezgahPenceresi::sayi_etiketini_guncelle() {
+    // Of the two-clock exercises the count is that of questions, each with two clocks.
+    etiket_saat_sayisi->setText(etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli
+                                    ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
+                                    : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -263,6 +264,47 @@ class TestTezgahPenceresi : public QObject {
     }
 
     // The frame's own border never shows: the face covers it, in the workbench's current design.
+    // The status line sits at the foot, under the settings and the preview, and starts empty.
+    void durum_cubugu_altta() {
+        TezgahPenceresi t;
+        auto *pencere_duzeni = qobject_cast<QVBoxLayout *>(t.QDialog::layout());
+        QVERIFY(pencere_duzeni);
+        QCOMPARE(pencere_duzeni->count(), 2);
+        QCOMPARE(pencere_duzeni->itemAt(0)->layout(), t.layout);
+        QCOMPARE(pencere_duzeni->itemAt(1)->widget(), t.durum_cubugu);
+        QCOMPARE(t.durum_cubugu->currentMessage(), QString());
+    }
+
+    // The count is of questions when each question has two clocks; the label follows the exercise
+    // picked, and back.
+    void sayi_etiketi_etkinligi_izler_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<QString>("etiket");
+        const QString saat = QStringLiteral("<b>PDF'deki Saat Sayısı:</b>");
+        const QString soru = QStringLiteral("<b>PDF'deki Soru Sayısı:</b>");
+        using namespace etkinlik;
+        for (const QString &e : {SaatiOku, SaatiGoster, OkunusunuYaz, OkunusundanGoster})
+            QTest::newRow(qPrintable(e)) << e << saat;
+        for (const QString &e : {GecenSureyiBul, BitisSaatiniGoster, BaslangicSaatiniGoster})
+            QTest::newRow(qPrintable(e)) << e << soru;
+    }
+
+    void sayi_etiketi_etkinligi_izler() {
+        QFETCH(QString, etkinlik);
+        QFETCH(QString, etiket);
+        TezgahPenceresi t;
+        QCOMPARE(t.ayarlar_layout->itemAt(9)->widget(), t.etiket_saat_sayisi);
+        t.combo_etkinlik->setCurrentText(etkinlik);
+        QCOMPARE(t.etiket_saat_sayisi->text(), etiket);
+        t.combo_etkinlik->setCurrentText(etkinlik::SaatiOku);
+        QCOMPARE(t.etiket_saat_sayisi->text(), QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+        // A design brought back sets it as well.
+        CalismaAyarlari a = tasarim(t);
+        a.etkinlik = etkinlik;
+        t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Hayir);
+        QCOMPARE(t.etiket_saat_sayisi->text(), etiket);
+    }
+
     void onizleme_guncel_tasarimi_gosterir() {
         TezgahPenceresi t;
         t.renk_akrep = QColor(QStringLiteral("#00ffff"));
@@ -378,12 +420,15 @@ class TestTezgahPenceresi : public QObject {
         }
     }
 
-    void tur_bazli_yukleme_dosya_yokken_sessizdir() {
+    // Nothing on standard output, as ever; the status line says there is nothing to bring back.
+    void tur_bazli_yukleme_dosya_yokken_ciktiya_yazmaz() {
         TezgahPenceresi t;
         const CalismaAyarlari once = tasarim(t);
         CiktiYakalayici cikti;
         t.btn_son_ayarlar->click();
         QCOMPARE(cikti.metin(), QString());
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Bu saat türü için kayıtlı ayar yok: Tam Saat"));
         QVERIFY(!QFile::exists(ayar_dosyasi));
         QCOMPARE(tasarim(t), once);
         QVERIFY(bildirimler.isEmpty());
@@ -433,6 +478,9 @@ class TestTezgahPenceresi : public QObject {
         t.btn_son_ayarlar->click();
 
         QCOMPARE(cikti.metin(), QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n"));
+        // The first row saved.
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)"));
         CalismaAyarlari beklenen = yarim;
         beklenen.soru_koku.clear();
         beklenen.meb_not.clear();
@@ -456,6 +504,8 @@ class TestTezgahPenceresi : public QObject {
 
         QCOMPARE(cikti.metin(),
                  QStringLiteral("Çeyrek Kala için daha önce kaydedilmiş bir ayar bulunamadı.\n"));
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Bu saat türü için kayıtlı ayar yok: Çeyrek Kala"));
         QCOMPARE(tasarim(t), once);
     }
 
@@ -476,6 +526,7 @@ class TestTezgahPenceresi : public QObject {
         QVERIFY(!bildirimler[0].metin.isEmpty());
         QVERIFY(!yazilan.contains(QStringLiteral("başarıyla")));
         QCOMPARE(yazilan.count(QLatin1Char('\n')), 1); // the one status line of the report
+        QCOMPARE(t.durum_cubugu->currentMessage(), QStringLiteral("Ayarlar getirilemedi"));
         QCOMPARE(tasarim(t), once);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), cop);
