@@ -1,5 +1,6 @@
 // The main window built headless: texts, button row, footer, random clock type, and the PDF and
-// database operations run against a temporary home and working directory.
+// database operations run against a temporary home and working directory, with what the status
+// line of the window whose button was pressed then shows.
 
 #include "analog_saat_sistemi.h"
 #include "ayar_deposu.h"

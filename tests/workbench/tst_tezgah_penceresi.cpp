@@ -1,5 +1,6 @@
-// The workbench dialog built headless: its column of settings, defaults, colour picking, the
-// repaints it asks for, and the recall of a clock type's latest stored design.
+// The workbench dialog built headless: its column of settings, the count's label, defaults, colour
+// picking, the repaints it asks for, the status line at its foot, and the recall of a clock
+// type's latest stored design.
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
