@@ -342,9 +342,9 @@ void temizle(const QDir &cikti, const std::map<QString, QByteArray> &kalacaklar)
             QFile::remove(cikti.filePath(ad));
 }
 
-// Yesterday's sets at the stamps the child writes at, one of them read-only: the child must
-// leave them all as they are.
-// `yaz` gets the write number and the moment. Returns every file then in `cikti` with its bytes.
+// Writes yesterday's sets, through `yaz` (write number, moment), at the stamps the child writes
+// at and makes one file read-only: the child must leave them all as they are. Returns every file
+// then in `cikti` with its bytes.
 std::optional<std::map<QString, QByteArray>>
 dunku_setler(const QDir &cikti,
              const std::function<QList<KagitVeAnahtar>(int sira, const QDateTime &an)> &yaz) {
