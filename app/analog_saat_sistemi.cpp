@@ -3,6 +3,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "calisma_kagidi.h"
+#include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -43,11 +45,16 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
 
     arayuz_kur();
     alt_bilgi_kur();
+    durum_cubugu = statusBar();
 
     mutfak = std::make_unique<TezgahPenceresi>();
-    connect(mutfak->btn_hizli_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
-    connect(mutfak->btn_tezgah_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
-    connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+    QStatusBar *tezgah_cubugu = mutfak->durum_cubugu;
+    connect(mutfak->btn_hizli_pdf, &QPushButton::clicked, this,
+            [this, tezgah_cubugu] { pdf_olustur(tezgah_cubugu); });
+    connect(mutfak->btn_tezgah_save, &QPushButton::clicked, this,
+            [this, tezgah_cubugu] { db_kaydet(tezgah_cubugu); });
+    connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this,
+            [this, tezgah_cubugu] { db_yukle(tezgah_cubugu); });
     connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
             &AnalogSaatSistemi::etkinlik_degisti);
 }
@@ -98,9 +105,9 @@ void AnalogSaatSistemi::arayuz_kur() {
 
     connect(btn_tezgah, &QPushButton::clicked, this, &AnalogSaatSistemi::tezgah_ac);
     connect(btn_random, &QPushButton::clicked, this, &AnalogSaatSistemi::random_saat_ayarla);
-    connect(btn_db_save, &QPushButton::clicked, this, &AnalogSaatSistemi::db_kaydet);
-    connect(btn_pdf, &QPushButton::clicked, this, &AnalogSaatSistemi::pdf_olustur);
-    connect(btn_db_load, &QPushButton::clicked, this, &AnalogSaatSistemi::db_yukle);
+    connect(btn_db_save, &QPushButton::clicked, this, [this] { db_kaydet(); });
+    connect(btn_pdf, &QPushButton::clicked, this, [this] { pdf_olustur(); });
+    connect(btn_db_load, &QPushButton::clicked, this, [this] { db_yukle(); });
 }
 
 void AnalogSaatSistemi::alt_bilgi_kur() {
@@ -130,9 +137,12 @@ void AnalogSaatSistemi::random_saat_ayarla() {
     const QStringList &turler = saat::turler();
     mutfak->combo_tur->setCurrentText(turler.at(static_cast<int>(rastgele.bounded(turler.size()))));
     mutfak->yenile();
+    // The workbench is closed: without this the teacher would not see the change.
+    bildir(durum_cubugu, durum_metni::rastgele_tur(mutfak->combo_tur->currentText()));
 }
 
-void AnalogSaatSistemi::pdf_olustur() {
+void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
+    cubuk = cubuk ? cubuk : durum_cubugu;
     const QList<KagitVeAnahtar> sonuclar =
         gruplarla_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
     QList<KagitVeAnahtar> yazilanlar;
@@ -141,18 +151,17 @@ void AnalogSaatSistemi::pdf_olustur() {
 
     const QStringList &uyarilar = sonuclar.first().kagit.uyarilar;
     if (!yazilanlar.isEmpty() && !uyarilar.isEmpty())
-        hata_bildir(QStringLiteral("PDF uyarısı"), uyarilar.join(QLatin1Char('\n')));
-    for (const QString &satir : yazim_raporu::durum_satirlari(sonuclar))
-        durum_yaz(satir);
+        hata_bildir(cubuk, QStringLiteral("PDF uyarısı"), uyarilar.join(QLatin1Char('\n')));
+    bildir(cubuk, {yazim_raporu::yazildi(sonuclar), yazim_raporu::durum_satirlari(sonuclar)});
     // One message box for the whole click, however many groups failed.
     if (const std::optional<yazim_raporu::Mesaj> eksik = yazim_raporu::eksikler(sonuclar))
-        hata_bildir(eksik->baslik, eksik->metin);
+        hata_bildir(cubuk, eksik->baslik, eksik->metin);
     if (yazilanlar.isEmpty())
         return;
 
-    const auto acilamadi = [&yazilanlar](yazim_raporu::Acilamama neden) {
+    const auto acilamadi = [&yazilanlar, cubuk](yazim_raporu::Acilamama neden) {
         const yazim_raporu::Mesaj mesaj = yazim_raporu::acilamadi(yazilanlar, neden);
-        hata_bildir(mesaj.baslik, mesaj.metin);
+        hata_bildir(cubuk, mesaj.baslik, mesaj.metin, mesaj.kisa);
     };
     if (!pdf_goruntuleyici_var()) {
         acilamadi(yazim_raporu::Acilamama::GoruntuleyiciYok);
@@ -166,27 +175,30 @@ void AnalogSaatSistemi::pdf_olustur() {
         acilamadi(yazim_raporu::Acilamama::Baslatilamadi);
 }
 
-void AnalogSaatSistemi::db_kaydet() {
+void AnalogSaatSistemi::db_kaydet(QStatusBar *cubuk) {
+    cubuk = cubuk ? cubuk : durum_cubugu;
     AyarDeposu depo(ayar_dosyasi);
     const CalismaAyarlari ayarlar = ayarlari_topla();
     if (!depo.kaydet(ayarlar)) {
-        hata_bildir(QStringLiteral("Ayarlar kaydedilemedi"), depo.hata());
+        hata_bildir(cubuk, QStringLiteral("Ayarlar kaydedilemedi"), depo.hata());
         return;
     }
     // The workbench keeps exactly what was stored (#rrggbb, no alpha).
     mutfak->renkleri_uygula(ayarlar);
     mutfak->yenile();
-    durum_yaz(QStringLiteral("Sistem veritabanına kaydedildi."));
+    bildir(cubuk, durum_metni::kaydedildi(ayarlar.saat_turu));
 }
 
-void AnalogSaatSistemi::db_yukle() {
+void AnalogSaatSistemi::db_yukle(QStatusBar *cubuk) {
+    cubuk = cubuk ? cubuk : durum_cubugu;
     AyarDeposu depo(ayar_dosyasi);
-    if (!depo.dosya_var())
-        return;
-    const std::optional<CalismaAyarlari> kayit = depo.en_eski_kayit();
+    const std::optional<CalismaAyarlari> kayit =
+        depo.dosya_var() ? depo.en_eski_kayit() : std::nullopt;
     if (!kayit) {
         if (!depo.hata().isEmpty())
-            hata_bildir(QStringLiteral("Ayarlar geri yüklenemedi"), depo.hata());
+            hata_bildir(cubuk, QStringLiteral("Ayarlar geri yüklenemedi"), depo.hata());
+        else
+            bildir(cubuk, durum_metni::geri_yuklenecek_kayit_yok());
         return;
     }
     // The design first: its exercise may rewrite a default stem, and the row's own stem must win.
@@ -197,7 +209,7 @@ void AnalogSaatSistemi::db_yukle() {
     ogretmen_ad_input->setText(kayit->ogretmen);
     mutfak->yenile();
     QCoreApplication::processEvents();
-    durum_yaz(QStringLiteral("Ayarlar geri yüklendi."));
+    bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no()));
 }
 
 void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {

@@ -15,6 +15,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QStatusBar;
 class QTextEdit;
 class QVBoxLayout;
 
@@ -45,6 +46,8 @@ class AnalogSaatSistemi : public QMainWindow {
     QPushButton *btn_pdf = nullptr;
     QPushButton *btn_db_load = nullptr;
     QLabel *alt_bilgi_label = nullptr;
+    // The window's status bar: what the last of its buttons did.
+    QStatusBar *durum_cubugu = nullptr;
     // Unparented: a dialog of its own, living exactly as long as the main window.
     std::unique_ptr<TezgahPenceresi> mutfak;
 
@@ -57,12 +60,15 @@ class AnalogSaatSistemi : public QMainWindow {
     // The twelve worksheet values as they stand in both windows right now.
     CalismaAyarlari ayarlari_topla() const;
 
+    // The outcome of these shows in `cubuk`, the status bar of the window whose button was pressed
+    // (the workbench has the same three); null stands for this window's own.
+    void pdf_olustur(QStatusBar *cubuk = nullptr);
+    void db_kaydet(QStatusBar *cubuk = nullptr);
+    void db_yukle(QStatusBar *cubuk = nullptr);
+
   public Q_SLOTS:
     void tezgah_ac();
     void random_saat_ayarla();
-    void pdf_olustur();
-    void db_kaydet();
-    void db_yukle();
     // A stem still one of the exercises' defaults follows the newly chosen exercise.
     void etkinlik_degisti(const QString &secilen);
 

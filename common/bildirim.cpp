@@ -3,6 +3,7 @@
 #include "standart_cikis.h"
 
 #include <QMessageBox>
+#include <QStatusBar>
 
 #include <chrono>
 #include <condition_variable>
@@ -49,8 +50,15 @@ class DurumYazici {
     bool ekle(QByteArray satir) {
         {
             const std::lock_guard kilitli(kilit);
-            if (kuyruk.size() >= size_t(DurumKuyruguBoyu))
+            if (kuyruk.size() >= size_t(DurumKuyruguBoyu)) {
+                ++dusen;
                 return false;
+            }
+            // Goes out with the line as one, so that the count always comes before it.
+            if (dusen > 0) {
+                satir.prepend(dusenler_satiri(dusen));
+                dusen = 0;
+            }
             kuyruk.push_back(std::move(satir));
         }
         satir_geldi.notify_one();
@@ -69,6 +77,12 @@ class DurumYazici {
     }
 
   private:
+    static QByteArray dusenler_satiri(quint64 sayi) {
+        return QStringLiteral("Çıktı okunmadığı için %1 durum satırı yazılamadı.\n")
+            .arg(sayi)
+            .toUtf8();
+    }
+
     void calis() {
         std::unique_lock kilitli(kilit);
         for (;;) {
@@ -92,6 +106,7 @@ class DurumYazici {
     std::deque<QByteArray> kuyruk;
     bool yaziyor = false; // a line taken from the queue is being written
     quint64 cikan = 0;    // lines written or given up, to tell a slow reader from none
+    quint64 dusen = 0;    // lines dropped on a full queue since the last one kept
 };
 
 } // namespace
@@ -104,10 +119,18 @@ bool durum_bekle(int durgunluk_ms) {
     return DurumYazici::yazici().bekle(std::chrono::milliseconds(durgunluk_ms));
 }
 
-void hata_bildir(const QString &baslik, const QString &metin) {
+void bildir(QStatusBar *cubuk, const DurumMesaji &mesaj) {
+    for (const QString &satir : mesaj.satirlar)
+        durum_yaz(satir);
+    if (cubuk && !mesaj.kisa.isEmpty())
+        cubuk->showMessage(mesaj.kisa);
+}
+
+void hata_bildir(QStatusBar *cubuk, const QString &baslik, const QString &metin,
+                 const QString &kisa) {
     QString tek_satir = metin;
     tek_satir.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    durum_yaz(baslik + QStringLiteral(": ") + tek_satir);
+    bildir(cubuk, {kisa.isEmpty() ? baslik : kisa, {baslik + QStringLiteral(": ") + tek_satir}});
     etkin_kutu()(baslik, metin);
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// How the program tells the teacher about a failure: a one-line status on standard output and
-// a Turkish message box. Tests replace the box so that nothing modal ever opens.
+// How the program tells the teacher what a button did: a short text in the status line of the
+// window whose button it was, a copy on standard output for the terminal, and for a failure a
+// Turkish message box as well. Tests replace the box so that nothing modal ever opens.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+
+class QStatusBar;
 
 // How many status lines wait for the writer at most; while it is full, new lines are dropped.
 constexpr int DurumKuyruguBoyu = 256;
@@ -12,7 +16,8 @@ constexpr int DurumKuyruguBoyu = 256;
 // in order, each as soon as the reader takes it, so a reader that never reads (a terminal paused
 // with Ctrl-S, a launcher's pipe nobody drains) can never stop the window. False when the line
 // was dropped because the queue is full; that is not fatal. A reader that has gone costs only
-// the lines, never the process.
+// the lines, never the process. Lines dropped while the queue was full are counted, and the next
+// line kept is preceded by one that says how many.
 bool durum_yaz(const QString &satir);
 
 // Waits until every queued line is out (written, or found unwritable), giving up once no line
@@ -20,8 +25,21 @@ bool durum_yaz(const QString &satir);
 // the last lines reach a reader that reads; tests call it before they look at the output.
 bool durum_bekle(int durgunluk_ms = 5000);
 
-// Reports a failure: status line plus a warning box titled `baslik`.
-void hata_bildir(const QString &baslik, const QString &metin);
+// One outcome of a button: the short Turkish text of the status line and the lines standard
+// output carries for it (none for an outcome it never reported).
+struct DurumMesaji {
+    QString kisa;
+    QStringList satirlar;
+};
+
+// Queues the lines of `mesaj` and shows its short text in `cubuk` until the next outcome (no
+// time-out); an empty one leaves the status line as it is.
+void bildir(QStatusBar *cubuk, const DurumMesaji &mesaj);
+
+// Reports a failure: a status line on standard output, `kisa` (the title when empty) in `cubuk`
+// and a warning box titled `baslik`.
+void hata_bildir(QStatusBar *cubuk, const QString &baslik, const QString &metin,
+                 const QString &kisa = {});
 
 using MesajKutusu = std::function<void(const QString &baslik, const QString &metin)>;
 // Replaces the message box (pass an empty function to restore the real one).

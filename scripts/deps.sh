@@ -6,9 +6,10 @@ set -euo pipefail
 run_packages=(g++ cmake make pkg-config qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libsqlite3-dev fonts-liberation2 fonts-noto-color-emoji)
 # CPack's Debian generator: dpkg-shlibdeps computes the dependencies, file tells it what is ELF.
 package_packages=(dpkg-dev file)
-# The suite also builds the package and holds it and its desktop files to Debian's checkers, and
-# prints a character the Liberation fonts lack from DejaVu Sans.
-test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool libbenchmark-dev desktop-file-utils appstream lintian fonts-dejavu-core)
+# The suite also builds the package and holds it and its desktop files to Debian's checkers,
+# prints a character the Liberation fonts lack from DejaVu Sans, and reads the windows' texts
+# over the accessibility bus.
+test_packages=(libpoppler-qt6-dev poppler-utils xvfb xauth xdotool dbus-daemon at-spi2-core libbenchmark-dev desktop-file-utils appstream lintian fonts-dejavu-core)
 # The Windows build: MinGW-w64 with posix threads, Qt's host tools and Debian's sources of Qt and
 # SQLite, NSIS and the icon tools for the installer, and Wine with Xvfb to test it.
 windows_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build perl tcl dpkg-dev

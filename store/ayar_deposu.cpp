@@ -202,9 +202,10 @@ std::optional<qint64> tek_deger(Veritabani &vt, const char *sql) {
     return ifade.tamsayi(0);
 }
 
-// Runs one of the two row queries; `tur` is bound when the query has a parameter.
+// Runs one of the two row queries; `tur` is bound when the query has a parameter. `kayit` gets
+// the id of the row found.
 std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, const QString *tur,
-                                         QString &hata) {
+                                         QString &hata, qint64 &kayit) {
     hata.clear();
     // A load never creates the file: no file simply means nothing was saved yet.
     if (!QFileInfo::exists(yol))
@@ -255,6 +256,7 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
     }
     switch (sorgu.adim()) {
     case Ifade::Adim::Satir:
+        kayit = sorgu.tamsayi(sorgu.sutun_sirasi("id"));
         return satirdan(sorgu, *siralar);
     case Ifade::Adim::Bitti:
         return std::nullopt;
@@ -293,9 +295,9 @@ bool AyarDeposu::kaydet(const CalismaAyarlari &ayarlar) {
 }
 
 std::optional<CalismaAyarlari> AyarDeposu::en_eski_kayit() {
-    return satir_oku(yol, EnEskiSatir, nullptr, son_hata);
+    return satir_oku(yol, EnEskiSatir, nullptr, son_hata, son_kayit);
 }
 
 std::optional<CalismaAyarlari> AyarDeposu::turun_son_kaydi(const QString &saat_turu) {
-    return satir_oku(yol, TurunSonSatiri, &saat_turu, son_hata);
+    return satir_oku(yol, TurunSonSatiri, &saat_turu, son_hata, son_kayit);
 }

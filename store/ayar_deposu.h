@@ -30,10 +30,14 @@ class AyarDeposu {
     // The newest row of the given clock type. nullopt with an empty hata() when there is none.
     std::optional<CalismaAyarlari> turun_son_kaydi(const QString &saat_turu);
 
+    // The id of the row the last load brought back, as the teacher is told it.
+    qint64 kayit_no() const { return son_kayit; }
+
     // Why the last operation failed, in Turkish; empty after a success.
     QString hata() const { return son_hata; }
 
   private:
     QString yol;
     QString son_hata;
+    qint64 son_kayit = 0;
 };

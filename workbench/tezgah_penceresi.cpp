@@ -2,6 +2,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
@@ -9,10 +10,12 @@
 
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,7 +44,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     setWindowTitle(QStringLiteral("Saat Üretim Tezgahı | Mutfak"));
     setMinimumSize(700, 550);
 
-    layout = new QHBoxLayout(this);
+    layout = new QHBoxLayout;
     ayarlar_layout = new QVBoxLayout;
 
     btn_akrep_renk = buton(QStringLiteral("Akrep Rengi"), renk_butonu_stili);
@@ -67,7 +70,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     spin_saat_sayisi = new QSpinBox;
     spin_saat_sayisi->setRange(1, 50);
     spin_saat_sayisi->setValue(varsayilan.saat_sayisi);
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>PDF'deki Saat Sayısı:</b>")));
+    etiket_saat_sayisi = new QLabel;
+    ayarlar_layout->addWidget(etiket_saat_sayisi);
     ayarlar_layout->addWidget(spin_saat_sayisi);
 
     combo_etkinlik = new QComboBox;
@@ -82,16 +86,18 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Grup Sayısı:</b>")));
     ayarlar_layout->addWidget(spin_grup_sayisi);
 
+    // The page's grid and hour order side by side, so the dialog still fits a laptop's screen.
     combo_sayfadaki_saat = new QComboBox;
     for (const duzen::Izgara &izgara : duzen::izgaralar())
         combo_sayfadaki_saat->addItem(izgara.metin, izgara.saat_sayisi);
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Sayfadaki Saat:</b>")));
-    ayarlar_layout->addWidget(combo_sayfadaki_saat);
-
     combo_saat_sirasi = new QComboBox;
     combo_saat_sirasi->addItems(duzen::siralar());
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Sırası:</b>")));
-    ayarlar_layout->addWidget(combo_saat_sirasi);
+    sayfa_duzeni_layout = new QGridLayout;
+    sayfa_duzeni_layout->addWidget(new QLabel(QStringLiteral("<b>Sayfadaki Saat:</b>")), 0, 0);
+    sayfa_duzeni_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Sırası:</b>")), 0, 1);
+    sayfa_duzeni_layout->addWidget(combo_sayfadaki_saat, 1, 0);
+    sayfa_duzeni_layout->addWidget(combo_saat_sirasi, 1, 1);
+    ayarlar_layout->addLayout(sayfa_duzeni_layout);
 
     btn_son_ayarlar = buton(QStringLiteral("🔄 Seçili Türün Son Ayarlarını Getir"),
                             QStringLiteral("background-color: #16a085; color: white; "
@@ -117,6 +123,11 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     onizleme_alani = new OnizlemeAlani([this] { return onizleme_tasarimi(); });
     layout->addWidget(onizleme_alani, 2, Qt::AlignCenter);
 
+    durum_cubugu = new QStatusBar;
+    auto *pencere_duzeni = new QVBoxLayout(this);
+    pencere_duzeni->addLayout(layout, 1);
+    pencere_duzeni->addWidget(durum_cubugu);
+
     connect(btn_akrep_renk, &QPushButton::clicked, this,
             [this] { renk_sec(QStringLiteral("akrep")); });
     connect(btn_yelkovan_renk, &QPushButton::clicked, this,
@@ -137,6 +148,9 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     };
     connect(combo_etkinlik, &QComboBox::currentIndexChanged, this, izgara_gecerli_mi);
     izgara_gecerli_mi();
+    sayi_etiketini_guncelle();
+    connect(combo_etkinlik, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::sayi_etiketini_guncelle);
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
@@ -203,18 +217,27 @@ void TezgahPenceresi::yenile() {
 
 void TezgahPenceresi::tur_bazli_yukle() {
     AyarDeposu depo(ayar_dosyasi);
-    if (!depo.dosya_var())
-        return;
     const QString tur = combo_tur->currentText();
+    if (!depo.dosya_var()) {
+        bildir(durum_cubugu, durum_metni::tur_kaydi_yok(tur, false));
+        return;
+    }
     const std::optional<CalismaAyarlari> kayit = depo.turun_son_kaydi(tur);
     if (!kayit) {
         if (!depo.hata().isEmpty())
-            hata_bildir(QStringLiteral("Ayarlar getirilemedi"), depo.hata());
+            hata_bildir(durum_cubugu, QStringLiteral("Ayarlar getirilemedi"), depo.hata());
         else
-            durum_yaz(tur + QStringLiteral(" için daha önce kaydedilmiş bir ayar bulunamadı."));
+            bildir(durum_cubugu, durum_metni::tur_kaydi_yok(tur, true));
         return;
     }
     tasarimi_uygula(*kayit, TurDahil::Hayir);
     yenile();
-    durum_yaz(tur + QStringLiteral(" için son ayarlar başarıyla yüklendi."));
+    bildir(durum_cubugu, durum_metni::tur_kaydi_getirildi(tur, depo.kayit_no()));
+}
+
+void TezgahPenceresi::sayi_etiketini_guncelle() {
+    // Of the two-clock exercises the count is that of questions, each with two clocks.
+    etiket_saat_sayisi->setText(etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli()
+                                    ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
+                                    : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
 }

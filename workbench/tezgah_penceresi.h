@@ -11,9 +11,12 @@
 #include <functional>
 
 class QComboBox;
+class QGridLayout;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
+class QStatusBar;
 class QVBoxLayout;
 
 // The settings database, relative to the working directory.
@@ -36,12 +39,15 @@ class TezgahPenceresi : public QDialog {
 
     QHBoxLayout *layout = nullptr;
     QVBoxLayout *ayarlar_layout = nullptr;
+    QGridLayout *sayfa_duzeni_layout = nullptr; // the page grid and the hour order, side by side
     QPushButton *btn_akrep_renk = nullptr;
     QPushButton *btn_yelkovan_renk = nullptr;
     QPushButton *btn_cerceve_renk = nullptr;
     QPushButton *btn_dakika_renk = nullptr;
     QComboBox *combo_tur = nullptr;
     QComboBox *combo_rakam = nullptr;
+    // "PDF'deki Saat Sayısı:", or "PDF'deki Soru Sayısı:" for an exercise of two clocks a question.
+    QLabel *etiket_saat_sayisi = nullptr;
     QSpinBox *spin_saat_sayisi = nullptr;
     QComboBox *combo_etkinlik = nullptr;
     QSpinBox *spin_grup_sayisi = nullptr;
@@ -52,6 +58,8 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_tezgah_save = nullptr;
     QPushButton *btn_tezgah_load = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
+    // At the foot: what the last of the workbench's buttons did.
+    QStatusBar *durum_cubugu = nullptr;
 
     // Whether applying a stored design also selects its clock type: the recall by type keeps it.
     enum class TurDahil { Evet, Hayir };
@@ -70,4 +78,7 @@ class TezgahPenceresi : public QDialog {
     void renk_sec(const QString &hedef);
     void yenile();
     void tur_bazli_yukle();
+
+  private:
+    void sayi_etiketini_guncelle();
 };

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -50,8 +49,7 @@ QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol) {
         neden = QStringLiteral("dosya açılamadı");
         break;
     case QFileDevice::RenameError:
-        neden = QStringLiteral("eski dosyanın yerine konamadı; başka bir program açık tutuyor "
-                               "olabilir");
+        neden = QStringLiteral("dosya yerine konamadı; başka bir program engelliyor olabilir");
         break;
     case QFileDevice::ResourceError:
         neden = QStringLiteral("diskte yer kalmamış olabilir");
@@ -69,8 +67,7 @@ QString kagit_hatasi(const QString &yol, const QString &neden) {
     return QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(yol), neden);
 }
 
-// Puts `pdf` at `sonuc.dosya_yolu` only whole: a file of the same name is replaced by a
-// complete one or not at all.
+// Puts `pdf` at `sonuc.dosya_yolu` only whole: complete or not at all.
 void pdf_kaydet(KagitSonucu &sonuc, const QByteArray &pdf) {
     sonuc.durum = KagitDurumu::Yazilamadi;
     QSaveFile dosya(sonuc.dosya_yolu);
@@ -94,37 +91,6 @@ QString cikti_klasoru(const QString &ev_dizini) {
     return QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
 }
 
-// An older key of the sheet's name that could not be removed: the new sheet would stand beside
-// it as if it were its key, so the sheet is not put in place.
-void eski_anahtar_engeli(KagitSonucu &kagit, const QString &anahtar_yolu) {
-    kagit.durum = KagitDurumu::Yazilamadi;
-    kagit.hata = kagit_hatasi(
-        kagit.dosya_yolu,
-        QStringLiteral("aynı adı taşıyan eski cevap anahtarı silinemedi, yeni kâğıdın anahtarı "
-                       "sanılmasın diye kâğıt yazılmadı: %1; başka bir program açık tutuyor "
-                       "olabilir")
-            .arg(yerel(anahtar_yolu)));
-}
-
-// What of the removed and undeletable earlier files the teacher must hear of: not the files this
-// generation put back under the same name, nor an older key a sheet's error already names.
-void eskileri_bildir(QList<KagitVeAnahtar> &sonuc, const EskiDosyalar &eskiler) {
-    QStringList yazilanlar, engeller;
-    for (const KagitVeAnahtar &dosyalar : std::as_const(sonuc)) {
-        for (const KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar})
-            if (k->yazildi())
-                yazilanlar << k->dosya_yolu;
-        if (eskiler.silinemeyen.contains(dosyalar.anahtar.dosya_yolu))
-            engeller << dosyalar.anahtar.dosya_yolu;
-    }
-    for (const QString &yol : eskiler.silinen)
-        if (!yazilanlar.contains(yol))
-            sonuc.first().silinen_eskiler << yol;
-    for (const QString &yol : eskiler.silinemeyen)
-        if (!yazilanlar.contains(yol) && !engeller.contains(yol))
-            sonuc.first().silinemeyen_eskiler << yol;
-}
-
 enum class Anahtar { Yok, Var };
 
 // Creates the output folder, registers the fonts, plans the clocks of every group, draws all
@@ -145,6 +111,8 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
         return {tek};
     }
     yarim_kalanlari_sil(klasor);
+    // Every file of the set under one stamp that no file in the folder bears yet.
+    const QString adlarin_damgasi = cikti_adi::serbest_damga(klasor, damga);
 
     QStringList uyarilar;
     BelgeTanimi ortak;
@@ -165,9 +133,10 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
 
         KagitVeAnahtar dosyalar;
         dosyalar.grup = belge.grup;
-        dosyalar.kagit.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, false));
-        // Named even when no key is written: an older key of this name must not stay beside it.
-        dosyalar.anahtar.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, belge.grup, true));
+        dosyalar.kagit.dosya_yolu =
+            QDir(klasor).filePath(cikti_adi::ad(adlarin_damgasi, belge.grup, false));
+        dosyalar.anahtar.dosya_yolu =
+            QDir(klasor).filePath(cikti_adi::ad(adlarin_damgasi, belge.grup, true));
         if (anahtar == Anahtar::Var) {
             belge.tur = BelgeTuru::Anahtar;
             belgeler.push_back(belge);
@@ -180,30 +149,17 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     }
     sonuc.first().kagit.uyarilar = uyarilar;
 
-    // Documents come in order, each group's sheet before its key. The earlier generation's files
-    // go just before the first new one is put in place, so that a crash at any moment leaves
-    // files of one generation only.
+    // Documents come in order, each group's sheet before its key, so that a crash at any moment
+    // leaves at most the last sheet without its key, and never a key without its sheet.
     const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
-    std::optional<EskiDosyalar> eskiler;
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
-        if (!eskiler)
-            eskiler = damganin_dosyalarini_sil(klasor, damga);
         KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
-        if (sira % grup_basina == 0) {
-            if (eskiler->silinemeyen.contains(dosyalar.anahtar.dosya_yolu))
-                eski_anahtar_engeli(dosyalar.kagit, dosyalar.anahtar.dosya_yolu);
-            else
-                pdf_kaydet(dosyalar.kagit, pdf);
-        } else if (dosyalar.kagit.yazildi()) {
+        if (sira % grup_basina == 0)
+            pdf_kaydet(dosyalar.kagit, pdf);
+        else if (dosyalar.kagit.yazildi())
             // No key beside a sheet that is not there: otherwise it stays not attempted.
             pdf_kaydet(dosyalar.anahtar, pdf);
-            if (!dosyalar.anahtar.yazildi() &&
-                eskiler->silinen.contains(dosyalar.anahtar.dosya_yolu))
-                dosyalar.silinen_eski_anahtar = dosyalar.anahtar.dosya_yolu;
-        }
     });
-    if (eskiler)
-        eskileri_bildir(sonuc, *eskiler);
     return sonuc;
 }
 

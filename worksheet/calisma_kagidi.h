@@ -31,12 +31,10 @@ struct KagitSonucu {
 };
 
 // Writes "<ev_dizini>/Desktop/Çıktılar/Analog_Saat_hhmmss.pdf". `simdi` gives the footer date and
-// the file name; `rastgele` draws the minutes and reshuffles the hours. A generation replaces
-// every file of its hhmmss: before its first file is put in place, all files an earlier
-// generation of that hhmmss left (the single sheet and key, every group's) are removed, so that
-// no set ever mixes two generations and no sheet stands beside an older key of its name. A file
-// is only ever put in place whole. A sheet whose older key of the same name cannot be removed is
-// not written.
+// the file name; `rastgele` draws the minutes and reshuffles the hours. No file in the folder is
+// ever removed or replaced: when a file of that hhmmss is already there (from any day), every
+// file of the new generation is named "Analog_Saat_hhmmss_2...", "_3", ..., the first number
+// free (cikti_adi::serbest_damga). A file is only ever put in place whole.
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele);
 
@@ -46,24 +44,14 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
 
 // The two files of one generation: the worksheet and, beside it,
-// "Analog_Saat_hhmmss_Cevap_Anahtari.pdf", drawn from the same planned times so that clock k
-// of the key shows what clock k of the sheet shows. The sheet is the same as
-// calisma_kagidi_yaz writes. When the sheet fails the key is not attempted; a key that fails
-// leaves the sheet standing.
+// "Analog_Saat_hhmmss_Cevap_Anahtari.pdf" (with the sheet's number, if any), drawn from the same
+// planned times so that clock k of the key shows what clock k of the sheet shows. The sheet is the
+// same as calisma_kagidi_yaz writes. When the sheet fails the key is not attempted; a key that
+// fails leaves the sheet standing.
 struct KagitVeAnahtar {
     KagitSonucu kagit;
     KagitSonucu anahtar;
     QString grup; // "A" ... "D" when one click writes several groups; empty for a single sheet
-    // An earlier key of the same name, removed before the new sheet was put in place, when this
-    // key could then not be written; empty otherwise.
-    QString silinen_eski_anahtar;
-    // Files of an earlier generation of the same hhmmss that were removed and that this one does
-    // not put back (other group letters, the single sheet and key, or a file of its own name it
-    // then failed to write), and those that could not be removed. The click's clean-up goes with
-    // the first entry, as the font warnings do; an undeletable older key of a sheet's own name is
-    // told in that sheet's error instead.
-    QStringList silinen_eskiler;
-    QStringList silinemeyen_eskiler;
 };
 
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,

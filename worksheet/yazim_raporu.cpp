@@ -1,6 +1,9 @@
 #include "yazim_raporu.h"
 
+#include "cikti_adlari.h"
+
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -28,22 +31,13 @@ QString eksik_metni(const KagitVeAnahtar &s) {
         return s.grup.isEmpty()
                    ? s.kagit.hata
                    : kagit + QStringLiteral(" ve cevap anahtarı kaydedilemedi.\n") + s.kagit.hata;
-    QString metin =
-        kagit + QStringLiteral(" kaydedildi, cevap anahtarı kaydedilemedi.\n") + s.anahtar.hata;
-    if (!s.silinen_eski_anahtar.isEmpty())
-        metin += QStringLiteral("\nAynı adı taşıyan önceki bir cevap anahtarı, yeni kâğıdın "
-                                "anahtarı sanılmasın diye silindi: ") +
-                 yerel(s.silinen_eski_anahtar);
-    return metin;
+    return kagit + QStringLiteral(" kaydedildi, cevap anahtarı kaydedilemedi.\n") + s.anahtar.hata;
 }
 
 } // namespace
 
 QStringList durum_satirlari(const QList<KagitVeAnahtar> &sonuclar) {
     QStringList satirlar;
-    for (const KagitVeAnahtar &s : sonuclar)
-        for (const QString &yol : s.silinen_eskiler)
-            satirlar << QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ") + yol;
     for (const KagitVeAnahtar &s : sonuclar) {
         if (!s.kagit.yazildi())
             continue;
@@ -52,6 +46,26 @@ QStringList durum_satirlari(const QList<KagitVeAnahtar> &sonuclar) {
             satirlar << QStringLiteral("Cevap anahtarı oluşturuldu: ") + s.anahtar.dosya_yolu;
     }
     return satirlar;
+}
+
+QString yazildi(const QList<KagitVeAnahtar> &sonuclar) {
+    QStringList adlar;
+    bool anahtarlar_var = true;
+    for (const KagitVeAnahtar &s : sonuclar) {
+        if (!s.kagit.yazildi())
+            continue;
+        anahtarlar_var = anahtarlar_var && s.anahtar.yazildi();
+        adlar << (adlar.isEmpty()
+                      ? QFileInfo(s.kagit.dosya_yolu).fileName()
+                      : QStringLiteral("…") + cikti_adi::grup_eki(s.grup) + cikti_adi::Uzanti);
+    }
+    if (adlar.isEmpty())
+        return {};
+    QString metin = QStringLiteral("Yazıldı: ") + adlar.join(QStringLiteral(", "));
+    if (anahtarlar_var)
+        metin += adlar.size() > 1 ? QStringLiteral(" ve cevap anahtarları")
+                                  : QStringLiteral(" ve cevap anahtarı");
+    return metin;
 }
 
 std::optional<Mesaj> eksikler(const QList<KagitVeAnahtar> &sonuclar) {
@@ -64,21 +78,13 @@ std::optional<Mesaj> eksikler(const QList<KagitVeAnahtar> &sonuclar) {
         paragraflar << metin;
         kagit_eksik = kagit_eksik || !s.kagit.yazildi();
     }
-    const bool grup_eksik = !paragraflar.isEmpty();
-    if (grup_eksik && paragraflar.size() < sonuclar.size())
+    if (!paragraflar.isEmpty() && paragraflar.size() < sonuclar.size())
         paragraflar << QStringLiteral("Diğer grupların dosyaları kaydedildi.");
-    for (const KagitVeAnahtar &s : sonuclar)
-        for (const QString &yol : s.silinemeyen_eskiler)
-            paragraflar << QStringLiteral("Adında aynı saat bulunan eski bir dosya silinemedi; "
-                                          "başka bir program açık tutuyor olabilir. Bu "
-                                          "tıklamanın dosyalarından değildir: ") +
-                               yerel(yol);
     if (paragraflar.isEmpty())
         return std::nullopt;
-    const QString baslik = kagit_eksik  ? QStringLiteral("PDF oluşturulamadı")
-                           : grup_eksik ? QStringLiteral("Cevap anahtarı oluşturulamadı")
-                                        : QStringLiteral("Eski dosya silinemedi");
-    return Mesaj{baslik, paragraflar.join(QStringLiteral("\n\n"))};
+    const QString baslik = kagit_eksik ? QStringLiteral("PDF oluşturulamadı")
+                                       : QStringLiteral("Cevap anahtarı oluşturulamadı");
+    return Mesaj{baslik, paragraflar.join(QStringLiteral("\n\n")), {}};
 }
 
 Mesaj acilamadi(const QList<KagitVeAnahtar> &yazilanlar, Acilamama neden) {
@@ -104,7 +110,8 @@ Mesaj acilamadi(const QList<KagitVeAnahtar> &yazilanlar, Acilamama neden) {
         if (s.anahtar.yazildi())
             metin += QStringLiteral("\nCevap anahtarı: ") + yerel(s.anahtar.dosya_yolu);
     }
-    return {QStringLiteral("PDF açılamadı"), metin};
+    return {QStringLiteral("PDF açılamadı"), metin,
+            QStringLiteral("PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe")};
 }
 
 } // namespace yazim_raporu

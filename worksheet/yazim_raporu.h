@@ -1,7 +1,8 @@
 #pragma once
 // The Turkish texts one click's writing gives the teacher, built from its results alone: the
-// status lines, the one message for whatever could not be written or removed, and the message
-// when the written sheets could not be opened. The window only shows them.
+// status line of the window and the lines of standard output, the one message for whatever could
+// not be written, and the message when the written sheets could not be opened. The window only
+// shows them.
 
 #include "calisma_kagidi.h"
 
@@ -16,13 +17,18 @@ namespace yazim_raporu {
 struct Mesaj {
     QString baslik;
     QString metin;
+    QString kisa; // for the status line; empty when the title says it
 };
 
-// One line per earlier file removed, then one per file written, group by group.
+// One line per file written, group by group.
 QStringList durum_satirlari(const QList<KagitVeAnahtar> &sonuclar);
 
-// Every file of the click that could not be written and every earlier file that could not be
-// removed, in one message; nothing when all went well.
+// What was written, for the status line: the first sheet's file name, the other groups' by what
+// follows the shared part ("…_B_Grubu.pdf"), and the keys when every written sheet has its own.
+// Empty when no sheet was written.
+QString yazildi(const QList<KagitVeAnahtar> &sonuclar);
+
+// Every file of the click that could not be written, in one message; nothing when all went well.
 std::optional<Mesaj> eksikler(const QList<KagitVeAnahtar> &sonuclar);
 
 enum class Acilamama {

@@ -1,11 +1,11 @@
 // The main window built headless: texts, button row, footer, random clock type, and the PDF and
-// database operations run against a temporary home and working directory.
+// database operations run against a temporary home and working directory, with what the status
+// line of the window whose button was pressed then shows.
 
 #include "analog_saat_sistemi.h"
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_yakalayici.h"
-#include "dosya_engeli.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
@@ -178,7 +178,10 @@ class TestAnalogSaatSistemi : public QObject {
                  QStringLiteral("color: gray; font-size: 9pt; margin-top: 5px;"));
         QCOMPARE(p->minimumSize(), QSize(850, 650));
         QVERIFY(!p->menuWidget());
-        QVERIFY(!p->findChild<QStatusBar *>());
+        // The status line, empty until a button has done something.
+        QCOMPARE(p->findChildren<QStatusBar *>(), QList<QStatusBar *>{p->durum_cubugu});
+        QCOMPARE(p->statusBar(), p->durum_cubugu);
+        QCOMPARE(p->durum_cubugu->currentMessage(), QString());
         QVERIFY(!p->findChild<QToolBar *>());
     }
 
@@ -543,110 +546,47 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(acilanlar, acilmasi_gerekenler);
     }
 
-    // The earlier key of its name goes before the new sheet; when the new key then cannot be put
-    // in place (held as a viewer on Windows would), the teacher is told the earlier one is gone,
-    // with one group as with several.
-    void silinen_eski_anahtar_bildirilir_data() {
-        QTest::addColumn<int>("grup_sayisi");
-        QTest::addColumn<QString>("ek");
-        QTest::addColumn<QString>("onsoz");
-        QTest::newRow("one group")
-            << 1 << QString() << "Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
-        QTest::newRow("two groups, B's key")
-            << 2 << "_B_Grubu"
-            << "B grubunun çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n";
-    }
-
-    void silinen_eski_anahtar_bildirilir() {
-        QFETCH(int, grup_sayisi);
-        QFETCH(QString, ek);
-        QFETCH(QString, onsoz);
-        if (!dosya_engeli::yuklu())
-            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
-        const QString anahtar = cikti(ek + anahtar_eki);
-
-        QStringList acilanlar;
-        const auto p = pencere_kur(&acilanlar);
-        p->mutfak->spin_grup_sayisi->setValue(grup_sayisi);
-        p->btn_pdf->click();
-        QVERIFY(dosya_icerigi(anahtar).startsWith("%PDF-"));
-        QVERIFY(bildirimler.isEmpty());
-        acilanlar.clear();
-        {
-            const dosya_engeli::Engel engel(dosya_engeli::Engel::YerineKonamaz,
-                                            {QFileInfo(anahtar).fileName()});
-            p->btn_pdf->click();
-        }
-
-        QVERIFY(!QFileInfo(anahtar).isSymLink());
-        QVERIFY(!QFileInfo::exists(anahtar));
-        QVERIFY(dosya_icerigi(cikti(ek)).startsWith("%PDF-"));
-        QCOMPARE(acilanlar.size(), grup_sayisi);
-        QCOMPARE(bildirimler.size(), 1);
-        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Cevap anahtarı oluşturulamadı"));
-        const QString &mesaj = bildirimler[0].metin;
-        QVERIFY2(mesaj.startsWith(onsoz), qPrintable(mesaj));
-        QVERIFY2(mesaj.contains(QStringLiteral("Aynı adı taşıyan önceki bir cevap anahtarı, yeni "
-                                               "kâğıdın anahtarı sanılmasın diye silindi: ") +
-                                QDir::toNativeSeparators(anahtar)),
-                 qPrintable(mesaj));
-    }
-
-    // Fewer groups in the same second as an earlier click: the earlier click's other groups are
-    // removed, a status line for each, before the new files' lines; no message box.
-    void ayni_saniyedeki_eski_gruplar_silinir_ve_yazilir() {
+    // A second click in the same second, with fewer groups: the first click's files all stay as
+    // they were and the second set stands complete under "_2"; the status line names it.
+    void ayni_saniyedeki_ikinci_tiklama_yeni_bir_set_yazar() {
         QStringList acilanlar;
         const auto p = pencere_kur(&acilanlar);
         p->mutfak->spin_grup_sayisi->setValue(4);
         p->btn_pdf->click();
+        QMap<QString, QByteArray> ilk;
+        for (const QString &ek : grup_ekleri(4))
+            for (const QString &son : {QString(), anahtar_eki})
+                ilk[cikti(ek + son)] = dosya_icerigi(cikti(ek + son));
         p->mutfak->spin_grup_sayisi->setValue(2);
+        acilanlar.clear();
         CiktiYakalayici cikti_metni;
         p->btn_pdf->click();
 
         QString satirlar;
-        // The keys go before the sheets.
-        for (const QString &son : {anahtar_eki, QString()})
-            for (const QString &ek : grup_ekleri(4).mid(2))
-                satirlar += QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ") +
-                            cikti(ek + son) + QStringLiteral("\n");
-        for (const QString &ek : grup_ekleri(2))
-            satirlar += QStringLiteral("PDF oluşturuldu: ") + cikti(ek) +
-                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + cikti(ek + anahtar_eki) +
+        QStringList kagitlar;
+        for (const QString &ek : grup_ekleri(2)) {
+            const QString kagit = cikti(QStringLiteral("_2") + ek);
+            const QString anahtar = cikti(QStringLiteral("_2") + ek + anahtar_eki);
+            for (const QString &dosya : {kagit, anahtar})
+                QVERIFY2(dosya_icerigi(dosya).startsWith("%PDF-"), qPrintable(dosya));
+            satirlar += QStringLiteral("PDF oluşturuldu: ") + kagit +
+                        QStringLiteral("\nCevap anahtarı oluşturuldu: ") + anahtar +
                         QStringLiteral("\n");
+            kagitlar << kagit;
+        }
         QCOMPARE(cikti_metni.metin(), satirlar);
+        QCOMPARE(acilanlar, kagitlar);
+        for (auto it = ilk.cbegin(); it != ilk.cend(); ++it) {
+            QVERIFY(it.value().startsWith("%PDF-"));
+            QVERIFY2(dosya_icerigi(it.key()) == it.value(), qPrintable(it.key()));
+        }
         QCOMPARE(
             QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).entryList(QDir::Files).size(),
-            4);
+            8 + 4);
+        QCOMPARE(p->durum_cubugu->currentMessage(),
+                 QStringLiteral("Yazıldı: Analog_Saat_094512_2_A_Grubu.pdf, …_B_Grubu.pdf ve "
+                                "cevap anahtarları"));
         QVERIFY(bildirimler.isEmpty());
-    }
-
-    // An earlier file that cannot be removed goes into the click's one message box; the new
-    // files are written and opened all the same.
-    void silinemeyen_eski_dosya_bildirilir() {
-        if (!dosya_engeli::yuklu())
-            QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
-        QStringList acilanlar;
-        const auto p = pencere_kur(&acilanlar);
-        p->mutfak->spin_grup_sayisi->setValue(3);
-        p->btn_pdf->click();
-        p->mutfak->spin_grup_sayisi->setValue(2);
-        acilanlar.clear();
-        const QString kalan = cikti(grup_ekleri(3).at(2));
-        {
-            const dosya_engeli::Engel engel(dosya_engeli::Engel::Silinemez,
-                                            {QFileInfo(kalan).fileName()});
-            p->btn_pdf->click();
-        }
-        QVERIFY(QFileInfo::exists(kalan));
-        QCOMPARE(acilanlar,
-                 QStringList({cikti(grup_ekleri(2).at(0)), cikti(grup_ekleri(2).at(1))}));
-        QCOMPARE(bildirimler.size(), 1);
-        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Eski dosya silinemedi"));
-        QCOMPARE(bildirimler[0].metin,
-                 QStringLiteral("Adında aynı saat bulunan eski bir dosya silinemedi; başka bir "
-                                "program açık tutuyor olabilir. Bu tıklamanın dosyalarından "
-                                "değildir: ") +
-                     QDir::toNativeSeparators(kalan));
     }
 
     // Without a viewer the message lists every written file under its group's name.
@@ -1044,6 +984,103 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(!yazilan.contains(QStringLiteral("yüklendi.")));
         QCOMPARE(p->ayarlari_topla(), girilen);
         QCOMPARE(dosya_icerigi(QStringLiteral("saat_sistemi.db")), cop);
+    }
+
+    // Through the real buttons: each outcome shows in the status line of the window whose button
+    // was pressed, and only there.
+    void durum_cubugu_sonucu_gosterir_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("mesaj_kutusu");
+
+        for (const bool tezgahtan : {false, true}) {
+            const char *yer = tezgahtan ? "workbench" : "main window";
+            QTest::addRow("%s: save", yer)
+                << "kaydet" << tezgahtan << "Ayarlar kaydedildi: Çeyrek Geçe" << false;
+            QTest::addRow("%s: restore", yer)
+                << "geri_yukle" << tezgahtan << "Geri yüklendi: Yarım (kayıt 3)" << false;
+            QTest::addRow("%s: restore with nothing saved", yer)
+                << "bos_geri_yukle" << tezgahtan << "Geri yüklenecek kayıtlı ayar yok" << false;
+            QTest::addRow("%s: PDF", yer)
+                << "pdf" << tezgahtan << "Yazıldı: Analog_Saat_094512.pdf ve cevap anahtarı"
+                << false;
+            QTest::addRow("%s: PDF of two groups", yer)
+                << "iki_grup" << tezgahtan
+                << "Yazıldı: Analog_Saat_094512_A_Grubu.pdf, …_B_Grubu.pdf ve cevap anahtarları"
+                << false;
+            QTest::addRow("%s: PDF, no viewer", yer)
+                << "goruntuleyicisiz" << tezgahtan
+                << "PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe" << true;
+            QTest::addRow("%s: save fails", yer)
+                << "bozuk_kaydet" << tezgahtan << "Ayarlar kaydedilemedi" << true;
+        }
+        QTest::newRow("workbench: recall")
+            << "getir" << true << "Son ayarlar getirildi: Yarım (kayıt 3)" << false;
+        QTest::newRow("workbench: recall, nothing of the type")
+            << "getir_yok" << true << "Bu saat türü için kayıtlı ayar yok: Tam Saat" << false;
+    }
+
+    void durum_cubugu_sonucu_gosterir() {
+        QFETCH(QString, islem);
+        QFETCH(bool, tezgahtan);
+        QFETCH(QString, metin);
+        QFETCH(bool, mesaj_kutusu);
+
+        const auto kaydet = [](const QString &tur) {
+            return AyarDeposu(QStringLiteral("saat_sistemi.db")).kaydet(ozel_ayarlar(tur));
+        };
+        if (islem == QLatin1String("geri_yukle") || islem == QLatin1String("getir")) {
+            // Ids 1-3; re-saving two of them leaves "Yarım" the oldest row, id 3.
+            for (const QString &tur :
+                 {saat::TamSaat, saat::CeyrekGece, saat::Yarim, saat::TamSaat, saat::CeyrekGece})
+                QVERIFY(kaydet(tur));
+        } else if (islem == QLatin1String("getir_yok")) {
+            QVERIFY(kaydet(saat::Yarim));
+        } else if (islem == QLatin1String("bozuk_kaydet")) {
+            QFile f(QStringLiteral("saat_sistemi.db"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(2048, 'x'));
+        } else if (islem == QLatin1String("goruntuleyicisiz")) {
+            QVERIFY(
+                QDir(goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())).removeRecursively());
+        }
+
+        const auto p = pencere_kur();
+        TezgahPenceresi &t = *p->mutfak;
+        QStatusBar *bu = tezgahtan ? t.durum_cubugu : p->durum_cubugu;
+        QStatusBar *diger = tezgahtan ? p->durum_cubugu : t.durum_cubugu;
+        t.combo_tur->setCurrentText(islem == QLatin1String("getir") ? saat::Yarim
+                                                                    : saat::CeyrekGece);
+        if (islem == QLatin1String("iki_grup"))
+            t.spin_grup_sayisi->setValue(2);
+        if (islem == QLatin1String("getir_yok"))
+            t.combo_tur->setCurrentText(saat::TamSaat);
+
+        if (islem.endsWith(QLatin1String("kaydet")))
+            (tezgahtan ? t.btn_tezgah_save : p->btn_db_save)->click();
+        else if (islem.endsWith(QLatin1String("geri_yukle")))
+            (tezgahtan ? t.btn_tezgah_load : p->btn_db_load)->click();
+        else if (islem.startsWith(QLatin1String("getir")))
+            t.btn_son_ayarlar->click();
+        else
+            (tezgahtan ? t.btn_hizli_pdf : p->btn_pdf)->click();
+
+        QCOMPARE(bu->currentMessage(), metin);
+        QCOMPARE(diger->currentMessage(), QString());
+        QCOMPARE(bildirimler.size(), mesaj_kutusu ? 1 : 0);
+    }
+
+    // The type "Random Oluştur" picks in the closed workbench is told in the main window only;
+    // standard output, as ever, says nothing.
+    void rastgele_tur_durum_cubugunda_soylenir() {
+        const auto p = pencere_kur();
+        CiktiYakalayici cikti;
+        p->btn_random->click();
+        QCOMPARE(p->durum_cubugu->currentMessage(), QStringLiteral("Saat türü rastgele seçildi: ") +
+                                                        p->mutfak->combo_tur->currentText());
+        QCOMPARE(p->mutfak->durum_cubugu->currentMessage(), QString());
+        QCOMPARE(cikti.metin(), QString());
     }
 };
 

@@ -19,7 +19,9 @@
 
 #include <poppler-qt6.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -115,7 +117,7 @@ struct Model {
         eski_tablo = eski_tablo && eski;
     }
 
-    int sutun_sayisi() const { return eski_tablo ? 11 : 13; }
+    int sutun_sayisi() const { return eski_tablo ? 11 : 15; }
 
     // What the loads must bring back for a row.
     static CalismaAyarlari ayarlari(const Satir &s) {
@@ -204,6 +206,10 @@ bool tam_pdf(const QString &yol, int sayfa) {
     return tam_belge(yol, sayfa) != nullptr;
 }
 
+// The write numbers of yesterday's sets, one at each of kagit_ani's three stamps; far beyond any
+// number a run reaches.
+constexpr int DunkuUretim = 1000000;
+
 // The teacher's own files beside the worksheets, one of them named much like them.
 const std::map<QString, QByteArray> Ogretmenin{
     {QStringLiteral("ders_plani.odt"), "plan"},
@@ -239,6 +245,7 @@ QString yabanci_kalan(const QDir &cikti) {
 struct GrupDosyasi {
     QString ad;
     QString damga; // hhmmss
+    QString set;   // hhmmss with its number, if any: the files of one write share it
     QString grup;  // "A" ... "D"; empty for a single sheet's names
     bool anahtar = false;
     int uretim = -1; // the write number its question carries
@@ -247,8 +254,8 @@ struct GrupDosyasi {
 // Reads every PDF of `cikti`: each must be complete (10 clocks: two clock pages, and the class
 // list on the sheet only) and carry the number of the write that drew it.
 std::optional<QList<GrupDosyasi>> grup_dosyalari(const QDir &cikti, QString &sorun) {
-    static const QRegularExpression ad(
-        QStringLiteral("^Analog_Saat_([0-9]{6})(?:_([A-D])_Grubu)?(_Cevap_Anahtari)?\\.pdf$"));
+    static const QRegularExpression ad(QStringLiteral(
+        "^Analog_Saat_(([0-9]{6})(?:_[0-9]+)?)(?:_([A-D])_Grubu)?(_Cevap_Anahtari)?\\.pdf$"));
     static const QRegularExpression etiket(oldurme::uretim_etiketi(0).chopped(1) +
                                            QStringLiteral("([0-9]+)"));
     QList<GrupDosyasi> dosyalar;
@@ -258,7 +265,7 @@ std::optional<QList<GrupDosyasi>> grup_dosyalari(const QDir &cikti, QString &sor
             sorun = QStringLiteral("not a name the program writes: ") + dosya;
             return std::nullopt;
         }
-        GrupDosyasi d{dosya, m.captured(1), m.captured(2), m.hasCaptured(3)};
+        GrupDosyasi d{dosya, m.captured(2), m.captured(1), m.captured(3), m.hasCaptured(4)};
         const auto belge = tam_belge(cikti.filePath(dosya), d.anahtar ? 2 : 3);
         const std::unique_ptr<Poppler::Page> sayfa = belge ? belge->page(0) : nullptr;
         const QRegularExpressionMatch e =
@@ -273,23 +280,85 @@ std::optional<QList<GrupDosyasi>> grup_dosyalari(const QDir &cikti, QString &sor
     return dosyalar;
 }
 
-// Files of one time stamp that do not belong together: two generations, or a file its
-// generation does not write.
-QString karisik(const QList<GrupDosyasi> &dosyalar) {
-    std::map<QString, int> damganin;
+// Files of one set that do not belong together: two generations, or a file its generation does
+// not write; or a set that is not whole. Files are put in place in the order A's sheet, A's key,
+// B's sheet, ..., so every set holds a first part of that order: all of it, but for the write
+// `ucusta` the kill cut, which may have stopped part way (its last sheet without its key at
+// most). A key never stands without its sheet.
+QString karisik(const QList<GrupDosyasi> &dosyalar, int ucusta) {
+    std::map<QString, int> setin;
+    std::map<QString, QList<int>> siralar; // of each set, its files' places in that order
     for (const GrupDosyasi &d : dosyalar) {
-        const auto [o, yeni] = damganin.emplace(d.damga, d.uretim);
+        const auto [o, yeni] = setin.emplace(d.set, d.uretim);
         if (!yeni && o->second != d.uretim)
-            return QStringLiteral("stamp %1 mixes writes %2 and %3")
-                .arg(d.damga)
+            return QStringLiteral("set %1 mixes writes %2 and %3")
+                .arg(d.set)
                 .arg(o->second)
                 .arg(d.uretim);
         const CalismaAyarlari a = oldurme::grup_ayarlari(d.uretim);
         if (oldurme::kagit_ani(d.uretim).toString(QStringLiteral("hhmmss")) != d.damga ||
             d.grup.isEmpty() || d.grup.at(0).unicode() - u'A' >= a.grup_sayisi)
             return d.ad + QStringLiteral(" is no file of write %1").arg(d.uretim);
+        siralar[d.set] << 2 * (d.grup.at(0).unicode() - u'A') + int(d.anahtar);
+    }
+    for (auto &[set, yerler] : siralar) {
+        std::sort(yerler.begin(), yerler.end());
+        const int uretim = setin.at(set);
+        for (int i = 0; i < yerler.size(); ++i)
+            if (yerler[i] != i)
+                return QStringLiteral("set %1 of write %2 lacks a file before others")
+                    .arg(set)
+                    .arg(uretim);
+        if (uretim != ucusta && yerler.size() != 2 * oldurme::grup_ayarlari(uretim).grup_sayisi)
+            return QStringLiteral("set %1 of write %2 is not whole").arg(set).arg(uretim);
     }
     return {};
+}
+
+// Every file of `cikti` with its bytes.
+std::map<QString, QByteArray> dosyalari(const QDir &cikti) {
+    std::map<QString, QByteArray> sonuc;
+    for (const QString &ad : cikti.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile f(cikti.filePath(ad));
+        sonuc[ad] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    return sonuc;
+}
+
+// The first of the earlier files (name and bytes) that is no longer there as it was.
+QString degisen(const QDir &cikti, const std::map<QString, QByteArray> &eskiler) {
+    for (const auto &[ad, icerik] : eskiler) {
+        QFile f(cikti.filePath(ad));
+        if (!f.open(QIODevice::ReadOnly) || f.readAll() != icerik)
+            return QStringLiteral("the earlier file %1 changed or went").arg(ad);
+    }
+    return {};
+}
+
+// Removes every PDF of `cikti` but `kalacaklar`, so that the folder does not grow kill by kill.
+void temizle(const QDir &cikti, const std::map<QString, QByteArray> &kalacaklar) {
+    for (const QString &ad : cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files))
+        if (!kalacaklar.count(ad))
+            QFile::remove(cikti.filePath(ad));
+}
+
+// Writes yesterday's sets, through `yaz` (write number, moment), at the stamps the child writes
+// at and makes one file read-only: the child must leave them all as they are. Returns every file
+// then in `cikti` with its bytes.
+std::optional<std::map<QString, QByteArray>>
+dunku_setler(const QDir &cikti,
+             const std::function<QList<KagitVeAnahtar>(int sira, const QDateTime &an)> &yaz) {
+    QString salt_okunur;
+    for (int sira = DunkuUretim; sira < DunkuUretim + 3; ++sira) {
+        for (const KagitVeAnahtar &g : yaz(sira, oldurme::kagit_ani(sira).addDays(-1))) {
+            if (!g.kagit.yazildi() || !g.anahtar.yazildi())
+                return std::nullopt;
+            salt_okunur = g.anahtar.dosya_yolu;
+        }
+    }
+    if (!QFile::setPermissions(salt_okunur, QFile::ReadOwner | QFile::ReadGroup))
+        return std::nullopt;
+    return dosyalari(cikti);
 }
 
 } // namespace
@@ -298,9 +367,9 @@ class TstCokme : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void kesilenKayit_leavesLastCommittedRowRestorable();
-    void kesilenKagit_leavesOnlyCompletePdfs_data();
-    void kesilenKagit_leavesOnlyCompletePdfs();
-    void kesilenGrupYazimi_leavesOneGenerationPerStamp();
+    void kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone_data();
+    void kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone();
+    void kesilenGrupYazimi_leavesWholeSetsAndEarlierFilesAlone();
 };
 
 void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
@@ -444,13 +513,13 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
     QVERIFY2(kesilen_gecis > 0, "no kill landed while a save was migrating an old table");
 }
 
-void TstCokme::kesilenKagit_leavesOnlyCompletePdfs_data() {
+void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone_data() {
     QTest::addColumn<bool>("adli_gecici");
     QTest::newRow("unnamed temporary file") << false;
     QTest::newRow("named temporary file, as without O_TMPFILE") << true;
 }
 
-void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
+void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
     QFETCH(bool, adli_gecici);
     const QByteArray ad = QTest::currentDataTag();
     Oldurmeler o("worksheet (" + ad + ')');
@@ -459,23 +528,46 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
     QTemporaryDir ev;
     const QDir cikti(ev.filePath(QStringLiteral("Desktop/Çıktılar")));
     QVERIFY(cikti_hazirla(ev, cikti));
+    const auto yaz = [&ev](int sira, const QDateTime &an) {
+        QRandomGenerator r(sira);
+        return QList<KagitVeAnahtar>{
+            cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(), an, r)};
+    };
+    const auto dunku = dunku_setler(cikti, yaz);
+    QVERIFY(dunku);
 
     QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
     if (adli_gecici)
         ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ADSIZ_GECICI_YOK));
 
     static const QRegularExpression gecici(
-        QStringLiteral("^Analog_Saat_[0-9]{6}(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
-    // 50 clocks: six clock pages, and the class list on the sheet only.
+        QStringLiteral("^Analog_Saat_[0-9]{6}(_[0-9]+)?(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
+    static const QRegularExpression anahtar_eki(QStringLiteral("_Cevap_Anahtari\\.pdf$"));
+    // 50 clocks: six clock pages, and the class list on the sheet only. A key stands only beside
+    // its sheet, and at most one sheet, the one a kill cut off, stands without its key.
     const auto pdfler_tam = [&cikti](QString &sorun) {
-        for (const QString &dosya : cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            const bool anahtar = dosya.endsWith(QStringLiteral("_Cevap_Anahtari.pdf"));
+        const QStringList pdfler = cikti.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        int anahtarsiz = 0;
+        for (const QString &dosya : pdfler) {
+            const bool anahtar = anahtar_eki.match(dosya).hasMatch();
             if (!tam_pdf(cikti.filePath(dosya), anahtar ? 6 : 7)) {
                 sorun = dosya + QStringLiteral(" is not complete");
                 return false;
             }
+            QString eslesen = dosya;
+            if (anahtar)
+                eslesen.replace(anahtar_eki, QStringLiteral(".pdf"));
+            else
+                eslesen.replace(QStringLiteral(".pdf"), QStringLiteral("_Cevap_Anahtari.pdf"));
+            if (anahtar && !pdfler.contains(eslesen)) {
+                sorun = dosya + QStringLiteral(" stands without its sheet");
+                return false;
+            }
+            anahtarsiz += !anahtar && !pdfler.contains(eslesen);
         }
-        return true;
+        if (anahtarsiz > 1)
+            sorun = QStringLiteral("%1 sheets stand without their key").arg(anahtarsiz);
+        return anahtarsiz <= 1;
     };
 
     // The file is drawn in memory and only then written out, so a named temporary file lives for
@@ -495,16 +587,21 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
         kalan_gecici += int(kalanlar.size());
         kalan_anahtar += int(kalanlar.filter(QStringLiteral("_Cevap_Anahtari")).size());
 
-        // Before the next write: every PDF there is complete, earlier ones of the name in flight
-        // included.
-        QString sorun;
-        if (pdfler_tam(sorun)) {
-            QRandomGenerator r(sira);
-            const KagitVeAnahtar yeni = cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(),
-                                                            oldurme::kagit_ani(sira), r);
+        // Before the next write: yesterday's files as they were, every PDF complete.
+        QString sorun = degisen(cikti, *dunku);
+        const std::map<QString, QByteArray> once = dosyalari(cikti);
+        if (sorun.isEmpty() && pdfler_tam(sorun)) {
+            const KagitVeAnahtar yeni = yaz(sira, oldurme::kagit_ani(sira)).first();
             if (!yeni.kagit.yazildi() || !yeni.anahtar.yazildi())
                 sorun =
                     QStringLiteral("the next write failed: ") + yeni.kagit.hata + yeni.anahtar.hata;
+            // It left every PDF there as it was.
+            std::map<QString, QByteArray> pdfler;
+            for (const auto &[ad, icerik] : once)
+                if (ad.endsWith(QStringLiteral(".pdf")))
+                    pdfler.emplace(ad, icerik);
+            if (sorun.isEmpty())
+                sorun = degisen(cikti, pdfler);
         }
         // After it: complete PDFs and the teacher's files, nothing else.
         if (sorun.isEmpty() && pdfler_tam(sorun))
@@ -515,6 +612,7 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
         } else {
             hatalar << ne + QStringLiteral(": ") + sorun;
         }
+        temizle(cikti, *dunku);
         ++sira;
     }
 
@@ -529,16 +627,24 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfs() {
         QVERIFY2(kalan_gecici > 0, "no kill landed while a file was being written");
 }
 
-// Group writes of 2-4 groups cycling over three stamps, each killed at a random moment: after
-// every kill each stamp's files are of one write only, so that every sheet stands with its own
-// key or none, and all are complete; the next write at a stamp leaves exactly its own files.
-void TstCokme::kesilenGrupYazimi_leavesOneGenerationPerStamp() {
+// Group writes of 2-4 groups cycling over three stamps that yesterday's sets already took, each
+// killed at a random moment: after every kill yesterday's files are as they were, every set is of
+// one write only and whole, but for the write the kill cut, which holds its first files in order
+// (so every sheet stands with its own key or none, every key with its sheet); the next write puts
+// a whole set of its own beside them and changes nothing else.
+void TstCokme::kesilenGrupYazimi_leavesWholeSetsAndEarlierFilesAlone() {
     Oldurmeler o("group write");
     auto &[t, n, rastgele] = o;
 
     QTemporaryDir ev;
     const QDir cikti(ev.filePath(QStringLiteral("Desktop/Çıktılar")));
     QVERIFY(cikti_hazirla(ev, cikti));
+    const auto yaz = [&ev](int sira, const QDateTime &an) {
+        QRandomGenerator r(sira);
+        return gruplarla_yaz(oldurme::grup_ayarlari(sira), ev.path(), an, r);
+    };
+    const auto dunku = dunku_setler(cikti, yaz);
+    QVERIFY(dunku);
 
     // A write in flight is cut between its files only in part of the kills; kill on past the
     // count until one has, so that a half-written set is always checked.
@@ -554,48 +660,49 @@ void TstCokme::kesilenGrupYazimi_leavesOneGenerationPerStamp() {
         const int ucusta = sira + int(s.satirlar.size());
         sira = ucusta + 1;
 
-        QString sorun;
-        if (const auto kalan = grup_dosyalari(cikti, sorun)) {
-            sorun = karisik(*kalan);
+        QString sorun = degisen(cikti, *dunku);
+        const auto kalan = sorun.isEmpty() ? grup_dosyalari(cikti, sorun) : std::nullopt;
+        if (kalan) {
+            sorun = karisik(*kalan, ucusta);
             int ucustan = 0;
             QSet<QString> anahtarlar;
             for (const GrupDosyasi &d : *kalan) {
                 ucustan += d.uretim == ucusta;
                 if (d.anahtar)
-                    anahtarlar << d.damga + d.grup;
+                    anahtarlar << d.set + d.grup;
             }
             yarim_set += ucustan > 0 && ucustan < 2 * oldurme::grup_ayarlari(ucusta).grup_sayisi;
             for (const GrupDosyasi &d : *kalan)
-                yalniz_kagit += !d.anahtar && !anahtarlar.contains(d.damga + d.grup);
+                yalniz_kagit += !d.anahtar && !anahtarlar.contains(d.set + d.grup);
         }
 
-        // The next write at a stamp leaves exactly its own files there, and nothing else.
+        // The next write at a stamp puts a whole set of its own there and changes nothing else.
         if (sorun.isEmpty()) {
-            QRandomGenerator r(sira);
-            const CalismaAyarlari ayarlar = oldurme::grup_ayarlari(sira);
-            QStringList beklenen;
-            for (const KagitVeAnahtar &g :
-                 gruplarla_yaz(ayarlar, ev.path(), oldurme::kagit_ani(sira), r)) {
+            const std::map<QString, QByteArray> once = dosyalari(cikti);
+            QStringList yazilan;
+            for (const KagitVeAnahtar &g : yaz(sira, oldurme::kagit_ani(sira))) {
                 if (!g.kagit.yazildi() || !g.anahtar.yazildi())
                     sorun =
                         QStringLiteral("the next write failed: ") + g.kagit.hata + g.anahtar.hata;
-                beklenen << QFileInfo(g.kagit.dosya_yolu).fileName()
-                         << QFileInfo(g.anahtar.dosya_yolu).fileName();
+                yazilan << QFileInfo(g.kagit.dosya_yolu).fileName()
+                        << QFileInfo(g.anahtar.dosya_yolu).fileName();
             }
             const auto sonra = sorun.isEmpty() ? grup_dosyalari(cikti, sorun) : std::nullopt;
             if (sonra) {
-                sorun = karisik(*sonra);
-                QStringList damgadaki;
+                sorun = karisik(*sonra, ucusta);
+                QStringList yeniler;
                 for (const GrupDosyasi &d : *sonra)
                     if (d.uretim == sira)
-                        damgadaki << d.ad;
-                    else if (d.damga == oldurme::kagit_ani(sira).toString(QStringLiteral("hhmmss")))
-                        sorun = d.ad + QStringLiteral(" of an earlier write is left");
-                damgadaki.sort();
-                beklenen.sort();
-                if (sorun.isEmpty() && damgadaki != beklenen)
-                    sorun =
-                        QStringLiteral("the next write left ") + damgadaki.join(QLatin1Char(' '));
+                        yeniler << d.ad;
+                yeniler.sort();
+                yazilan.sort();
+                if (sorun.isEmpty() && yeniler != yazilan)
+                    sorun = QStringLiteral("the next write left ") + yeniler.join(QLatin1Char(' '));
+                for (const QString &ad : std::as_const(yazilan))
+                    if (sorun.isEmpty() && once.count(ad))
+                        sorun = QStringLiteral("the next write took the name of ") + ad;
+                if (sorun.isEmpty())
+                    sorun = degisen(cikti, once);
                 if (sorun.isEmpty())
                     sorun = yabanci_kalan(cikti);
                 dosya += int(sonra->size());
@@ -605,6 +712,7 @@ void TstCokme::kesilenGrupYazimi_leavesOneGenerationPerStamp() {
             ++saglam;
         else
             hatalar << ne + QStringLiteral(": ") + sorun;
+        temizle(cikti, *dunku);
         ++sira;
     }
 

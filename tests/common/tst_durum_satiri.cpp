@@ -95,14 +95,15 @@ QByteArray satirlar(const QStringList &liste) {
 class TstDurumSatiri : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void fullPipe_callerNeverWaits_thenAReaderGetsEveryKeptLineInOrder();
+    void fullPipe_callerNeverWaits_thenAReaderGetsEveryKeptLineInOrderAndTheDroppedCount();
     void closedPipe_lineIsLostWithoutEndingTheProcess();
     void exit_givesQueuedLinesToAReaderThatReads();
     void exit_doesNotWaitForAReaderThatNeverReads();
 };
 
 // A terminal paused with Ctrl-S or a launcher's pipe nobody drains: the write would block.
-void TstDurumSatiri::fullPipe_callerNeverWaits_thenAReaderGetsEveryKeptLineInOrder() {
+void TstDurumSatiri::
+    fullPipe_callerNeverWaits_thenAReaderGetsEveryKeptLineInOrderAndTheDroppedCount() {
     BoruCikisi boru;
     QVERIFY(boru.hazir());
     const qint64 dolgu = durum_cocugu::boruyu_doldur(boru.yazma_ucu());
@@ -147,9 +148,13 @@ void TstDurumSatiri::fullPipe_callerNeverWaits_thenAReaderGetsEveryKeptLineInOrd
     }
     QVERIFY2(tutulan.size() >= DurumKuyruguBoyu && tutulan.size() <= DurumKuyruguBoyu + 1,
              qPrintable(QString::number(tutulan.size())));
-    // While someone reads, nothing is dropped: every line whole, in the order given.
+    // While someone reads, nothing is dropped: every line whole, in the order given, the first
+    // after a line that counts the dropped ones.
     QVERIFY(okunanlar_kabul);
-    const QByteArray beklenen = QByteArray(dolgu, '.') + satirlar(tutulan) + satirlar(okunanlar);
+    const QString dusenler = QStringLiteral("Çıktı okunmadığı için %1 durum satırı yazılamadı.")
+                                 .arg(Deneme - tutulan.size());
+    const QByteArray beklenen =
+        QByteArray(dolgu, '.') + satirlar(tutulan) + satirlar(QStringList{dusenler} + okunanlar);
     QCOMPARE(gelen.size(), beklenen.size());
     QVERIFY(gelen == beklenen);
 }

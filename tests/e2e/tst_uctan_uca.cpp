@@ -1,4 +1,5 @@
 #include "ekran_surucusu.h"
+#include "erisilebilirlik.h"
 #include "goruntuleyici_kaydi.h"
 
 #include <QDir>
@@ -28,11 +29,12 @@ const QString renk_diyalogu_basligi = QStringLiteral("Renk Seç");
 const int hizli_pdf_adimi = 1;
 const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
-// Back from the recall button: the group count, the exercise, the clock count, the numeral style,
-// the clock type, then the colour buttons.
-const int grup_sayisi_adimi = -1;
-const int saat_turu_adimi = -5;
-const int dakika_rengi_adimi = -6;
+// Back from the recall button: the hour order, the page grid (only while a one-clock exercise is
+// chosen), the group count, the exercise, the clock count, the numeral style, the clock type,
+// then the colour buttons.
+const int grup_sayisi_adimi = -3;
+const int saat_turu_adimi = -7;
+const int dakika_rengi_adimi = -8;
 
 // The times written as digits ("09:45") on the first `sayfa_sayisi` pages, page by page and
 // each page top to bottom, left to right: the order of the clocks, whatever the drawing order.
@@ -76,6 +78,9 @@ class TstUctanUca : public QObject {
     };
     Belgeler kagit_ve_anahtar(const QString &kagit_yolu);
     bool tikla(const QRect &alan, const QColor &renk);
+    // Whether a window's status line shows `metin`, read as a screen reader reads it; true
+    // without looking under Wine, whose programs publish nothing on the accessibility bus.
+    bool durum_cubugunda(const QString &metin);
     // Walks the tab order `adim` steps from the focused widget (back when negative).
     bool sekme(int adim);
     // Clicks the recall button, then walks the tab order `adim` steps.
@@ -109,6 +114,7 @@ class TstUctanUca : public QObject {
     QProcess program;
     QStringList satirlar;
     EkranSurucusu ekran;
+    std::unique_ptr<Erisilebilirlik> erisim; // null under Wine
 };
 
 void TstUctanUca::initTestCase() {
@@ -137,6 +143,12 @@ void TstUctanUca::initTestCase() {
     ortam.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     ortam.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     ortam.remove(QStringLiteral("LANGUAGE"));
+    // The Wine test names the profile folder of its Windows program.
+    if (!qEnvironmentVariableIsSet("MORVANE_EV")) {
+        erisim = std::make_unique<Erisilebilirlik>();
+        QVERIFY2(erisim->baslat(), qPrintable(erisim->hata()));
+        erisim->ortama_ekle(ortam);
+    }
     program.setProcessEnvironment(ortam);
     program.setWorkingDirectory(ev_yolu);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -195,6 +207,13 @@ TstUctanUca::Belgeler TstUctanUca::kagit_ve_anahtar(const QString &kagit_yolu) {
             Poppler::Document::load(yerel(anahtar_yolu))};
 }
 
+bool TstUctanUca::durum_cubugunda(const QString &metin) {
+    if (!erisim || erisim->metin_bekle(metin))
+        return true;
+    qWarning() << "the windows show:" << erisim->metinler();
+    return false;
+}
+
 bool TstUctanUca::tikla(const QRect &alan, const QColor &renk) {
     const auto nokta = ekran.renk_bul(alan, renk);
     return nokta && ekran.tikla(*nokta, alan.bottomRight() - QPoint(5, 5));
@@ -238,17 +257,22 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     const QString db_yolu = evde(QStringLiteral("saat_sistemi.db"));
     QVERIFY(!QFile::exists(db_yolu));
     QVERIFY(satirlar.isEmpty());
+    // The workbench's status line says so all the same.
+    QVERIFY(durum_cubugunda(QStringLiteral("Bu saat türü için kayıtlı ayar yok: Tam Saat")));
 
     QVERIFY(tezgah_dugmesine_bas(kaydet_adimi));
     QVERIFY(satir_var(QStringLiteral("Sistem veritabanına kaydedildi.")));
+    QVERIFY(durum_cubugunda(QStringLiteral("Ayarlar kaydedildi: Çeyrek Geçe")));
     QVERIFY(QFile::exists(db_yolu));
 
     QVERIFY(sonraki_saat_turu()); // Çeyrek Geçe was saved, so this recall finds it; then -> Yarım
     QVERIFY(satir_var(QStringLiteral("Çeyrek Geçe için son ayarlar başarıyla yüklendi.")));
+    QVERIFY(durum_cubugunda(QStringLiteral("Son ayarlar getirildi: Çeyrek Geçe (kayıt 1)")));
 
     QVERIFY(tezgah_dugmesine_bas(yukle_adimi));
     QVERIFY(satir_var(QStringLiteral("Yarım için daha önce kaydedilmiş bir ayar bulunamadı.")));
     QVERIFY(satir_var(QStringLiteral("Ayarlar geri yüklendi.")));
+    QVERIFY(durum_cubugunda(QStringLiteral("Geri yüklendi: Çeyrek Geçe (kayıt 1)")));
 
     // The restore brought back "Çeyrek Geçe": the worksheet must say so.
     const int onceden_acilan = acilanlari_oku().size();
@@ -262,6 +286,8 @@ void TstUctanUca::teacherDesignsSavesRestoresAndPrints() {
     QVERIFY(satir_var(QStringLiteral("PDF oluşturuldu: ") + pdf_yolu));
     const QString anahtar_yolu = pdf_yolu.chopped(4) + QStringLiteral("_Cevap_Anahtari.pdf");
     QVERIFY(satir_var(QStringLiteral("Cevap anahtarı oluşturuldu: ") + anahtar_yolu));
+    QVERIFY(durum_cubugunda(QStringLiteral("Yazıldı: ") + QFileInfo(pdf_yolu).fileName() +
+                            QStringLiteral(" ve cevap anahtarı")));
     auto anahtar = Poppler::Document::load(yerel(anahtar_yolu));
     QVERIFY(anahtar);
     QCOMPARE(anahtar->numPages(), 2); // the two clock pages, answered
@@ -313,7 +339,7 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     QVERIFY(ekran.tus(QStringLiteral("Up"))); // 1 -> 2 groups
     QVERIFY(sekme(-1));
     QVERIFY(ekran.tus(QStringLiteral("Down"))); // Saati Oku -> Saati Göster
-    QVERIFY(sekme(3));                          // the group count, recall, quick PDF
+    QVERIFY(sekme(5)); // the group count, the page grid, the hour order, recall, quick PDF
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
     // Both groups' sheets are opened, keys are not.
@@ -356,7 +382,8 @@ void TstUctanUca::teacherPrintsElapsedTime() {
     QVERIFY(sekme(-1));
     for (int i = 0; i < 4; ++i) // Saati Oku -> ... -> Geçen Süreyi Bul
         QVERIFY(ekran.tus(QStringLiteral("Down")));
-    QVERIFY(sekme(3)); // the group count, recall, quick PDF
+    // The page grid is not offered to an elapsed-time exercise: Tab passes it by.
+    QVERIFY(sekme(4)); // the group count, the hour order, recall, quick PDF
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
     QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() > onceden_acilan, 10000);

@@ -1,5 +1,6 @@
-// The workbench dialog built headless: its column of settings, defaults, colour picking, the
-// repaints it asks for, and the recall of a clock type's latest stored design.
+// The workbench dialog built headless: its column of settings, the count's label, defaults, colour
+// picking, the repaints it asks for, the status line at its foot, and the recall of a clock
+// type's latest stored design.
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
@@ -10,10 +11,12 @@
 #include "tezgah_penceresi.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -270,20 +273,18 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("10 count heading") << 9 << "<b>PDF'deki Saat Sayısı:</b>" << QString();
         QTest::newRow("12 exercise heading") << 11 << "<b>Etkinlik:</b>" << QString();
         QTest::newRow("14 group count heading") << 13 << "<b>Grup Sayısı:</b>" << QString();
-        QTest::newRow("16 grid heading") << 15 << "<b>Sayfadaki Saat:</b>" << QString();
-        QTest::newRow("18 order heading") << 17 << "<b>Saat Sırası:</b>" << QString();
-        QTest::newRow("20 recall")
-            << 19 << "🔄 Seçili Türün Son Ayarlarını Getir"
+        QTest::newRow("17 recall")
+            << 16 << "🔄 Seçili Türün Son Ayarlarını Getir"
             << "background-color: #16a085; color: white; font-weight: bold; padding: 5px; "
                "margin-top: 5px;";
-        QTest::newRow("21 quick PDF")
-            << 20 << "🖨️ Bu Ayarlarla PDF Oluştur"
+        QTest::newRow("18 quick PDF")
+            << 17 << "🖨️ Bu Ayarlarla PDF Oluştur"
             << "background-color: #2980b9; color: white; font-weight: bold; padding: 10px; "
                "margin-top: 10px;";
-        QTest::newRow("23 save") << 22 << "💾 DB'ye Kaydet"
+        QTest::newRow("20 save") << 19 << "💾 DB'ye Kaydet"
                                  << "background-color: #e67e22; color: white; font-weight: bold; "
                                     "padding: 8px;";
-        QTest::newRow("24 restore") << 23 << "📂 DB'den Geri Yükle"
+        QTest::newRow("21 restore") << 20 << "📂 DB'den Geri Yükle"
                                     << "background-color: #34495e; color: white; "
                                        "font-weight: bold; padding: 8px;";
     }
@@ -294,7 +295,7 @@ class TestTezgahPenceresi : public QObject {
         QFETCH(QString, stil);
 
         TezgahPenceresi t;
-        QCOMPARE(t.ayarlar_layout->count(), 24);
+        QCOMPARE(t.ayarlar_layout->count(), 21);
         QWidget *oge = t.ayarlar_layout->itemAt(sira)->widget();
         QVERIFY(oge);
         if (auto *etiket = qobject_cast<QLabel *>(oge))
@@ -311,12 +312,22 @@ class TestTezgahPenceresi : public QObject {
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.btn_son_ayarlar,
             t.btn_hizli_pdf,    t.btn_tezgah_save,      t.btn_tezgah_load};
-        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, 16, 18, 19, 20, 22, 23};
+        // The page grid and the hour order share item 15, a grid with their headings above them.
+        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, -1, -1, 16, 17, 19, 20};
         for (int i = 0; i < siralar.size(); ++i)
-            QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
-        QLayoutItem *esneme = t.ayarlar_layout->itemAt(21);
+            if (siralar[i] >= 0)
+                QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
+        QCOMPARE(t.ayarlar_layout->itemAt(15)->layout(), t.sayfa_duzeni_layout);
+        const QList<std::pair<QWidget *, QString>> izgarada{
+            {t.sayfa_duzeni_layout->itemAtPosition(0, 0)->widget(), "<b>Sayfadaki Saat:</b>"},
+            {t.sayfa_duzeni_layout->itemAtPosition(0, 1)->widget(), "<b>Saat Sırası:</b>"}};
+        for (const auto &[etiket, yazi] : izgarada)
+            QCOMPARE(qobject_cast<QLabel *>(etiket)->text(), yazi);
+        QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(1, 0)->widget(), t.combo_sayfadaki_saat);
+        QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(1, 1)->widget(), t.combo_saat_sirasi);
+        QLayoutItem *esneme = t.ayarlar_layout->itemAt(18);
         QVERIFY(esneme->spacerItem());
-        QCOMPARE(t.ayarlar_layout->stretch(21), 1);
+        QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
     void onizleme_cercevesi_sagda() {
@@ -334,6 +345,47 @@ class TestTezgahPenceresi : public QObject {
     }
 
     // The frame's own border never shows: the face covers it, in the workbench's current design.
+    // The status line sits at the foot, under the settings and the preview, and starts empty.
+    void durum_cubugu_altta() {
+        TezgahPenceresi t;
+        auto *pencere_duzeni = qobject_cast<QVBoxLayout *>(t.QDialog::layout());
+        QVERIFY(pencere_duzeni);
+        QCOMPARE(pencere_duzeni->count(), 2);
+        QCOMPARE(pencere_duzeni->itemAt(0)->layout(), t.layout);
+        QCOMPARE(pencere_duzeni->itemAt(1)->widget(), t.durum_cubugu);
+        QCOMPARE(t.durum_cubugu->currentMessage(), QString());
+    }
+
+    // The count is of questions when each question has two clocks; the label follows the exercise
+    // picked, and back.
+    void sayi_etiketi_etkinligi_izler_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<QString>("etiket");
+        const QString saat = QStringLiteral("<b>PDF'deki Saat Sayısı:</b>");
+        const QString soru = QStringLiteral("<b>PDF'deki Soru Sayısı:</b>");
+        using namespace etkinlik;
+        for (const QString &e : {SaatiOku, SaatiGoster, OkunusunuYaz, OkunusundanGoster})
+            QTest::newRow(qPrintable(e)) << e << saat;
+        for (const QString &e : {GecenSureyiBul, BitisSaatiniGoster, BaslangicSaatiniGoster})
+            QTest::newRow(qPrintable(e)) << e << soru;
+    }
+
+    void sayi_etiketi_etkinligi_izler() {
+        QFETCH(QString, etkinlik);
+        QFETCH(QString, etiket);
+        TezgahPenceresi t;
+        QCOMPARE(t.ayarlar_layout->itemAt(9)->widget(), t.etiket_saat_sayisi);
+        t.combo_etkinlik->setCurrentText(etkinlik);
+        QCOMPARE(t.etiket_saat_sayisi->text(), etiket);
+        t.combo_etkinlik->setCurrentText(etkinlik::SaatiOku);
+        QCOMPARE(t.etiket_saat_sayisi->text(), QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+        // A design brought back sets it as well.
+        CalismaAyarlari a = tasarim(t);
+        a.etkinlik = etkinlik;
+        t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Hayir);
+        QCOMPARE(t.etiket_saat_sayisi->text(), etiket);
+    }
+
     void onizleme_guncel_tasarimi_gosterir() {
         TezgahPenceresi t;
         t.renk_akrep = QColor(QStringLiteral("#00ffff"));
@@ -449,12 +501,15 @@ class TestTezgahPenceresi : public QObject {
         }
     }
 
-    void tur_bazli_yukleme_dosya_yokken_sessizdir() {
+    // Nothing on standard output, as ever; the status line says there is nothing to bring back.
+    void tur_bazli_yukleme_dosya_yokken_ciktiya_yazmaz() {
         TezgahPenceresi t;
         const CalismaAyarlari once = tasarim(t);
         CiktiYakalayici cikti;
         t.btn_son_ayarlar->click();
         QCOMPARE(cikti.metin(), QString());
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Bu saat türü için kayıtlı ayar yok: Tam Saat"));
         QVERIFY(!QFile::exists(ayar_dosyasi));
         QCOMPARE(tasarim(t), once);
         QVERIFY(bildirimler.isEmpty());
@@ -504,6 +559,9 @@ class TestTezgahPenceresi : public QObject {
         t.btn_son_ayarlar->click();
 
         QCOMPARE(cikti.metin(), QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n"));
+        // The first row saved.
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)"));
         CalismaAyarlari beklenen = yarim;
         beklenen.soru_koku.clear();
         beklenen.meb_not.clear();
@@ -527,6 +585,8 @@ class TestTezgahPenceresi : public QObject {
 
         QCOMPARE(cikti.metin(),
                  QStringLiteral("Çeyrek Kala için daha önce kaydedilmiş bir ayar bulunamadı.\n"));
+        QCOMPARE(t.durum_cubugu->currentMessage(),
+                 QStringLiteral("Bu saat türü için kayıtlı ayar yok: Çeyrek Kala"));
         QCOMPARE(tasarim(t), once);
     }
 
@@ -547,6 +607,7 @@ class TestTezgahPenceresi : public QObject {
         QVERIFY(!bildirimler[0].metin.isEmpty());
         QVERIFY(!yazilan.contains(QStringLiteral("başarıyla")));
         QCOMPARE(yazilan.count(QLatin1Char('\n')), 1); // the one status line of the report
+        QCOMPARE(t.durum_cubugu->currentMessage(), QStringLiteral("Ayarlar getirilemedi"));
         QCOMPARE(tasarim(t), once);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), cop);

@@ -52,7 +52,7 @@ class TstCalismaKagidi : public QObject {
     void turkceMetinler_areEmbeddedAndExtractable();
     void uzunSoru_isPrintedAsOneReflowedParagraph();
     void harfiOlmayanYaziTipi_fallsBackToAnotherFont();
-    void varOlanDosya_isReplacedByCompleteOne();
+    void varOlanDosya_staysAndTheNewOneTakesTheNextNumber();
     void yazilamayanYol_data();
     void yazilamayanYol();
     void yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data();
@@ -327,7 +327,8 @@ void TstCalismaKagidi::harfiOlmayanYaziTipi_fallsBackToAnotherFont() {
     QCOMPARE(yazi_tipleri.size(), 3);
 }
 
-void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne() {
+// A file of the name stays as it was; each new sheet takes the next free number.
+void TstCalismaKagidi::varOlanDosya_staysAndTheNewOneTakesTheNextNumber() {
     const QString ev = yeni_ev();
     const QString yol = QDir(ev).filePath(CiktiKlasoru + QLatin1Char('/') + DosyaAdi);
     QVERIFY(QDir().mkpath(QFileInfo(yol).path()));
@@ -341,13 +342,24 @@ void TstCalismaKagidi::varOlanDosya_isReplacedByCompleteOne() {
     const YazilanKagit ilk = yaz(ayarlar, ev);
     QVERIFY2(ilk.belge, qPrintable(ilk.sonuc.hata));
     QCOMPARE(ilk.sayfa_sayisi(), 2);
+    const QString ikinci_yol = yol.chopped(4) + QStringLiteral("_2.pdf");
+    QCOMPARE(ilk.sonuc.dosya_yolu, ikinci_yol);
 
-    // A second generation in the same second writes the same name and replaces the first.
+    // A second generation in the same second takes the number after.
     ayarlar.saat_sayisi = 10;
     const YazilanKagit ikinci = yaz(ayarlar, ev);
     QVERIFY2(ikinci.belge, qPrintable(ikinci.sonuc.hata));
     QCOMPARE(ikinci.sayfa_sayisi(), 3);
-    QCOMPARE(pdf_dosyalari(ev), QStringList{yol});
+    const QString ucuncu_yol = yol.chopped(4) + QStringLiteral("_3.pdf");
+    QCOMPARE(ikinci.sonuc.dosya_yolu, ucuncu_yol);
+    QStringList dosyalar = pdf_dosyalari(ev);
+    dosyalar.sort();
+    QCOMPARE(dosyalar, (QStringList{yol, ikinci_yol, ucuncu_yol}));
+    QVERIFY(eski.open(QIODevice::ReadOnly));
+    QCOMPARE(eski.readAll(), QByteArray("eski dosya"));
+    QFile ilk_dosya(ikinci_yol);
+    QVERIFY(ilk_dosya.open(QIODevice::ReadOnly));
+    QCOMPARE(ilk_dosya.readAll(), ilk.ham);
 }
 
 void TstCalismaKagidi::yazilamayanYol_data() {
@@ -401,6 +413,11 @@ void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data() {
     QTest::newRow("temporary file of a group's key")
         << QStringLiteral("Analog_Saat_101500_D_Grubu_Cevap_Anahtari.pdf.AbCdEf") << Girdi::Dosya
         << true;
+    QTest::newRow("temporary file of a second set's group key")
+        << QStringLiteral("Analog_Saat_101500_2_D_Grubu_Cevap_Anahtari.pdf.AbCdEf") << Girdi::Dosya
+        << true;
+    QTest::newRow("temporary file of a twelfth sheet")
+        << QStringLiteral("Analog_Saat_101500_12.pdf.AbCdEf") << Girdi::Dosya << true;
     QTest::newRow("a fifth group is none of ours")
         << QStringLiteral("Analog_Saat_101500_E_Grubu.pdf.AbCdEf") << Girdi::Dosya << false;
     QTest::newRow("temporary file of the name being written")

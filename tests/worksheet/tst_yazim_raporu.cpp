@@ -1,5 +1,6 @@
 // The texts of one click's writing, built without the window from results made up here: the
-// message for what could not be written or removed, the no-viewer message and the status lines.
+// message for what could not be written, the no-viewer message, the lines of standard output and
+// the window's status line.
 
 #include "cikti_adlari.h"
 #include "yazim_raporu.h"
@@ -63,6 +64,8 @@ class TstYazimRaporu : public QObject {
     void acilamadi();
     void durum_satirlari_data();
     void durum_satirlari();
+    void yazildi_data();
+    void yazildi();
 };
 
 void TstYazimRaporu::eksikler_data() {
@@ -94,36 +97,11 @@ void TstYazimRaporu::eksikler_data() {
                klasor_var(yol(b, true)) +
                QStringLiteral("\n\nDiğer grupların dosyaları kaydedildi.");
 
-    KagitVeAnahtar silinen = dosyalar({}, Yazildi, Yazilamadi);
-    silinen.silinen_eski_anahtar = yol({}, true);
-    QTest::newRow("the key failed after an earlier key was removed")
-        << Sonuclar{silinen} << QStringLiteral("Cevap anahtarı oluşturulamadı")
+    QTest::newRow("the single key failed")
+        << Sonuclar{dosyalar({}, Yazildi, Yazilamadi)}
+        << QStringLiteral("Cevap anahtarı oluşturulamadı")
         << QStringLiteral("Çalışma kâğıdı kaydedildi, cevap anahtarı kaydedilemedi.\n") +
-               klasor_var(yol({}, true)) +
-               QStringLiteral("\nAynı adı taşıyan önceki bir cevap anahtarı, yeni kâğıdın "
-                              "anahtarı sanılmasın diye silindi: ") +
-               yerel(yol({}, true));
-
-    Sonuclar silinemeyen = iki_grup_yazildi();
-    silinemeyen.first().silinemeyen_eskiler = {yol(QStringLiteral("C"), false),
-                                               yol(QStringLiteral("C"), true)};
-    const QString silinemedi =
-        QStringLiteral("Adında aynı saat bulunan eski bir dosya silinemedi; başka bir program "
-                       "açık tutuyor olabilir. Bu tıklamanın dosyalarından değildir: ");
-    QTest::newRow("two earlier files could not be removed, all written")
-        << silinemeyen << QStringLiteral("Eski dosya silinemedi")
-        << silinemedi + yerel(yol(QStringLiteral("C"), false)) + QStringLiteral("\n\n") +
-               silinemedi + yerel(yol(QStringLiteral("C"), true));
-
-    Sonuclar ikisi{dosyalar(QStringLiteral("A"), Yazilamadi, Denenmedi),
-                   dosyalar(b, Yazildi, Yazildi)};
-    ikisi.first().silinemeyen_eskiler = {yol({}, false)};
-    QTest::newRow("group A failed and an earlier file could not be removed")
-        << ikisi << QStringLiteral("PDF oluşturulamadı")
-        << QStringLiteral("A grubunun çalışma kâğıdı ve cevap anahtarı kaydedilemedi.\n") +
-               klasor_var(yol(QStringLiteral("A"), false)) +
-               QStringLiteral("\n\nDiğer grupların dosyaları kaydedildi.\n\n") + silinemedi +
-               yerel(yol({}, false));
+               klasor_var(yol({}, true));
 }
 
 void TstYazimRaporu::eksikler() {
@@ -181,6 +159,7 @@ void TstYazimRaporu::acilamadi() {
     const yazim_raporu::Mesaj mesaj = yazim_raporu::acilamadi(yazilanlar, neden);
     QCOMPARE(mesaj.baslik, QStringLiteral("PDF açılamadı"));
     QCOMPARE(mesaj.metin, metin);
+    QCOMPARE(mesaj.kisa, QStringLiteral("PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe"));
 }
 
 void TstYazimRaporu::durum_satirlari_data() {
@@ -192,19 +171,14 @@ void TstYazimRaporu::durum_satirlari_data() {
         << QStringList{QStringLiteral("PDF oluşturuldu: ") + yol({}, false),
                        QStringLiteral("Cevap anahtarı oluşturuldu: ") + yol({}, true)};
 
-    Sonuclar silinenli{dosyalar(QStringLiteral("A"), Yazildi, Yazildi),
-                       dosyalar(QStringLiteral("B"), Yazilamadi, Denenmedi),
-                       dosyalar(QStringLiteral("C"), Yazildi, Yazilamadi)};
-    silinenli.first().silinen_eskiler = {yol(QStringLiteral("D"), false),
-                                         yol(QStringLiteral("D"), true)};
-    const QString silindi = QStringLiteral("Adında aynı saat bulunan eski dosya silindi: ");
-    QTest::newRow("earlier files removed, one sheet and one key failed")
-        << silinenli
-        << QStringList{
-               silindi + yol(QStringLiteral("D"), false), silindi + yol(QStringLiteral("D"), true),
-               QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("A"), false),
-               QStringLiteral("Cevap anahtarı oluşturuldu: ") + yol(QStringLiteral("A"), true),
-               QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("C"), false)};
+    QTest::newRow("one sheet and one key failed")
+        << Sonuclar{dosyalar(QStringLiteral("A"), Yazildi, Yazildi),
+                    dosyalar(QStringLiteral("B"), Yazilamadi, Denenmedi),
+                    dosyalar(QStringLiteral("C"), Yazildi, Yazilamadi)}
+        << QStringList{QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("A"), false),
+                       QStringLiteral("Cevap anahtarı oluşturuldu: ") +
+                           yol(QStringLiteral("A"), true),
+                       QStringLiteral("PDF oluşturuldu: ") + yol(QStringLiteral("C"), false)};
     QTest::newRow("nothing written")
         << Sonuclar{dosyalar({}, Yazilamadi, Denenmedi)} << QStringList{};
 }
@@ -213,6 +187,52 @@ void TstYazimRaporu::durum_satirlari() {
     QFETCH(Sonuclar, sonuclar);
     QFETCH(QStringList, satirlar);
     QCOMPARE(yazim_raporu::durum_satirlari(sonuclar), satirlar);
+}
+
+// The status line names the first sheet written, the other groups' sheets by what follows the
+// shared part, and the keys when every written sheet has its own.
+void TstYazimRaporu::yazildi_data() {
+    QTest::addColumn<Sonuclar>("sonuclar");
+    QTest::addColumn<QString>("metin");
+
+    const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C");
+    QTest::newRow("a single sheet and key")
+        << Sonuclar{dosyalar({}, Yazildi, Yazildi)}
+        << QStringLiteral("Yazıldı: Analog_Saat_094512.pdf ve cevap anahtarı");
+    QTest::newRow("two groups")
+        << iki_grup_yazildi()
+        << QStringLiteral("Yazıldı: Analog_Saat_094512_A_Grubu.pdf, …_B_Grubu.pdf ve cevap "
+                          "anahtarları");
+    KagitVeAnahtar ikinci = dosyalar({}, Yazildi, Yazildi);
+    ikinci.kagit.dosya_yolu = Klasor + cikti_adi::ad(QStringLiteral("094512_2"), {}, false);
+    QTest::newRow("a second set in the same second")
+        << Sonuclar{ikinci}
+        << QStringLiteral("Yazıldı: Analog_Saat_094512_2.pdf ve cevap anahtarı");
+    Sonuclar ikinci_gruplar = iki_grup_yazildi();
+    for (KagitVeAnahtar &g : ikinci_gruplar)
+        g.kagit.dosya_yolu = Klasor + cikti_adi::ad(QStringLiteral("094512_2"), g.grup, false);
+    QTest::newRow("a second set of two groups")
+        << ikinci_gruplar
+        << QStringLiteral("Yazıldı: Analog_Saat_094512_2_A_Grubu.pdf, …_B_Grubu.pdf ve cevap "
+                          "anahtarları");
+    QTest::newRow("group A's sheet failed, B and C written")
+        << Sonuclar{dosyalar(a, Yazilamadi, Denenmedi), dosyalar(b, Yazildi, Yazildi),
+                    dosyalar(c, Yazildi, Yazildi)}
+        << QStringLiteral("Yazıldı: Analog_Saat_094512_B_Grubu.pdf, …_C_Grubu.pdf ve cevap "
+                          "anahtarları");
+    QTest::newRow("one key of two failed: the keys are not claimed")
+        << Sonuclar{dosyalar(a, Yazildi, Yazildi), dosyalar(b, Yazildi, Yazilamadi)}
+        << QStringLiteral("Yazıldı: Analog_Saat_094512_A_Grubu.pdf, …_B_Grubu.pdf");
+    QTest::newRow("a sheet without a key asked for")
+        << Sonuclar{dosyalar({}, Yazildi, Denenmedi)}
+        << QStringLiteral("Yazıldı: Analog_Saat_094512.pdf");
+    QTest::newRow("nothing written") << Sonuclar{dosyalar({}, Yazilamadi, Denenmedi)} << QString();
+}
+
+void TstYazimRaporu::yazildi() {
+    QFETCH(Sonuclar, sonuclar);
+    QFETCH(QString, metin);
+    QCOMPARE(yazim_raporu::yazildi(sonuclar), metin);
 }
 
 QTEST_MAIN(TstYazimRaporu)

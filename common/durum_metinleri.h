@@ -1,0 +1,29 @@
+#pragma once
+// The Turkish texts the settings buttons and the random clock type give the teacher, built from
+// what happened alone: the status line each window shows and the line standard output has always
+// carried. The windows only pass them on.
+
+#include "bildirim.h"
+
+#include <QString>
+
+namespace durum_metni {
+
+// "DB'ye Kaydet": the row of clock type `tur` is stored.
+DurumMesaji kaydedildi(const QString &tur);
+
+// "DB Geri Yükle": row `kayit` (its id), of clock type `tur`, is back in both windows.
+DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit);
+// "DB Geri Yükle" with nothing saved yet.
+DurumMesaji geri_yuklenecek_kayit_yok();
+
+// "Seçili Türün Son Ayarlarını Getir": row `kayit` of clock type `tur` is in the workbench.
+DurumMesaji tur_kaydi_getirildi(const QString &tur, qint64 kayit);
+// The same when nothing of clock type `tur` was saved. `dosya_var` tells whether the settings
+// file is there at all; standard output has only ever spoken of a file without the row.
+DurumMesaji tur_kaydi_yok(const QString &tur, bool dosya_var);
+
+// "Random Oluştur" picked clock type `tur` in the (closed) workbench.
+DurumMesaji rastgele_tur(const QString &tur);
+
+} // namespace durum_metni
