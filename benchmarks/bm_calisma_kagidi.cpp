@@ -1,6 +1,7 @@
 // Writing the largest worksheet (50 clocks on six pages plus the class list) alone, with its
 // six-page answer key as the program writes them, and as four groups' sheets and keys; and the
-// largest elapsed-time sheet (50 questions, two clocks each, on 17 pages) with its key.
+// largest elapsed-time sheet (50 questions, two clocks each, on 17 pages) and the largest matching
+// sheet (50 clocks on 10 pages) with their keys.
 
 #include "calisma_kagidi.h"
 #include "etkinlikler.h"
@@ -78,6 +79,13 @@ void BM_GecenSure_50Soru(benchmark::State &state) {
     anahtarli_olc(state, ayarlar);
 }
 
+// Fifty clocks matched to their times, five a page on ten pages, with the key's lines.
+void BM_Eslestirme_50Saat(benchmark::State &state) {
+    CalismaAyarlari ayarlar = elli_saat();
+    ayarlar.etkinlik = etkinlik::SaatleriEslestir;
+    anahtarli_olc(state, ayarlar);
+}
+
 void BM_DortGrup_50Saat(benchmark::State &state) {
     const QTemporaryDir ev;
     const QList<KagitVeAnahtar> gruplar =
@@ -108,6 +116,10 @@ BENCHMARK(BM_CevapAnahtarli_50Saat)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_GecenSure_50Soru)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Eslestirme_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
