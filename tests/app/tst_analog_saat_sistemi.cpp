@@ -452,6 +452,44 @@ class TestAnalogSaatSistemi : public QObject {
 
     // Picked in the real workbench, an elapsed-time exercise gives three questions to a page: seven
     // questions make three pages and the class list, the key three pages.
+    // The whole day's and the matching exercises, seven clocks in two groups: each group's sheet
+    // and key with their pages, both sheets opened, and the count still a count of clocks.
+    void gun_ve_eslestirme_tezgahtan_yazilir_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<int>("kagit_sayfasi");
+        QTest::addColumn<int>("anahtar_sayfasi");
+        QTest::newRow("Öğleden Önce ve Sonra Yaz") << etkinlik::OgledenOnceVeSonraYaz << 2 << 1;
+        QTest::newRow("24 Saate Göre Göster") << etkinlik::YirmiDortSaateGoreGoster << 2 << 1;
+        QTest::newRow("Saatleri Eşleştir") << etkinlik::SaatleriEslestir << 3 << 2;
+        QTest::newRow("Okunuşlarıyla Eşleştir") << etkinlik::OkunuslariylaEslestir << 3 << 2;
+    }
+
+    void gun_ve_eslestirme_tezgahtan_yazilir() {
+        QFETCH(QString, etkinlik);
+        QFETCH(int, kagit_sayfasi);
+        QFETCH(int, anahtar_sayfasi);
+
+        QStringList acilanlar;
+        const auto p = pencere_kur(&acilanlar);
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+        p->mutfak->spin_saat_sayisi->setValue(7);
+        p->mutfak->spin_grup_sayisi->setValue(2);
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        QCOMPARE(p->mutfak->etiket_saat_sayisi->text(),
+                 QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+        p->mutfak->btn_hizli_pdf->click();
+
+        QStringList kagitlar;
+        for (const QString &ek : grup_ekleri(2)) {
+            QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(ek))), kagit_sayfasi);
+            QCOMPARE(sayfa_sayisi(dosya_icerigi(cikti(ek + anahtar_eki))), anahtar_sayfasi);
+            kagitlar << cikti(ek);
+        }
+        QCOMPARE(acilanlar, kagitlar);
+        QVERIFY(dosya_icerigi(kagitlar[0]) != dosya_icerigi(kagitlar[1]));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
     void sure_etkinligi_tezgahtan_yazilir_data() {
         QTest::addColumn<QString>("etkinlik");
         for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
@@ -659,17 +697,19 @@ class TestAnalogSaatSistemi : public QObject {
 
     // An elapsed-time exercise and its stem come back after a save and a restart, by a restore as
     // by a recall of its clock type.
-    void sure_etkinligi_yeniden_baslatinca_doner_data() {
+    void etkinlik_yeniden_baslatinca_doner_data() {
         QTest::addColumn<QString>("etkinlik");
         QTest::addColumn<bool>("tur_bazli");
         for (const QString &e : {etkinlik::GecenSureyiBul, etkinlik::BitisSaatiniGoster,
-                                 etkinlik::BaslangicSaatiniGoster}) {
+                                 etkinlik::BaslangicSaatiniGoster, etkinlik::OgledenOnceVeSonraYaz,
+                                 etkinlik::YirmiDortSaateGoreGoster, etkinlik::SaatleriEslestir,
+                                 etkinlik::OkunuslariylaEslestir}) {
             QTest::addRow("%s, restore", qPrintable(e)) << e << false;
             QTest::addRow("%s, recall", qPrintable(e)) << e << true;
         }
     }
 
-    void sure_etkinligi_yeniden_baslatinca_doner() {
+    void etkinlik_yeniden_baslatinca_doner() {
         QFETCH(QString, etkinlik);
         QFETCH(bool, tur_bazli);
         {
