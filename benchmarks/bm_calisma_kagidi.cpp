@@ -7,6 +7,7 @@
 #include "etkinlikler.h"
 #include "saat_turleri.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -29,7 +30,13 @@ auto olc(benchmark::State &state, const QTemporaryDir &ev, const CalismaAyarlari
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));
     QRandomGenerator rastgele(1);
     decltype(yaz(ayarlar, ev.path(), an, rastgele)) sonuc;
+    const QString klasor = ev.filePath(QStringLiteral("Desktop/Çıktılar"));
     for (auto _ : state) {
+        // Every write at one stamp adds a numbered set; an emptied folder keeps each iteration
+        // the teacher's first click of a second, not the thousandth.
+        state.PauseTiming();
+        QDir(klasor).removeRecursively();
+        state.ResumeTiming();
         sonuc = yaz(ayarlar, ev.path(), an, rastgele);
         benchmark::DoNotOptimize(sonuc);
     }
