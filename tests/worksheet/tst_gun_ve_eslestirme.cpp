@@ -43,7 +43,7 @@ struct EslestirmeSayfasi {
     QList<double> metin_y;
 };
 
-EslestirmeSayfasi eslestirme_oku(const YazilanKagit &k, int sayfa, bool okunusla) {
+EslestirmeSayfasi eslestirme_oku(const YazilanKagit &k, int sayfa) {
     EslestirmeSayfasi s;
     const auto p = k.sayfa(sayfa);
     const QImage resim = p->renderToImage(Dpi, Dpi);
@@ -67,7 +67,6 @@ EslestirmeSayfasi eslestirme_oku(const YazilanKagit &k, int sayfa, bool okunusla
         s.metinler << it.value().join(QLatin1Char(' '));
         s.metin_y << satir_y[it.key()];
     }
-    Q_UNUSED(okunusla);
     return s;
 }
 
@@ -183,8 +182,8 @@ void TstGunVeEslestirme::eslestirme() {
         QVERIFY(sayfa_metni(*kagit.sayfa(1)).contains(QStringLiteral("7-7 Doğru")));
         QStringList saatler;
         for (int sayfa = 0; sayfa < 2; ++sayfa) {
-            const EslestirmeSayfasi k = eslestirme_oku(kagit, sayfa, okunusla);
-            const EslestirmeSayfasi a = eslestirme_oku(anahtar, sayfa, okunusla);
+            const EslestirmeSayfasi k = eslestirme_oku(kagit, sayfa);
+            const EslestirmeSayfasi a = eslestirme_oku(anahtar, sayfa);
             const int adet = sayfa == 0 ? 5 : 2;
             QCOMPARE(k.saatler.size(), adet);
             QCOMPARE(k.metinler.size(), adet);
