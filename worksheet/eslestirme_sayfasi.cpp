@@ -8,7 +8,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -49,10 +48,8 @@ EslestirmeSayfasi::EslestirmeSayfasi(const CalismaAyarlari &ayarlar,
                                      const etkinlik::Eslestirme &tanim)
     : tanim(tanim), r(Yaricap) {
     if (saat::dakikali(ayarlar.rakam_stili)) {
-        const double tasma =
-            (olcu::DakikaUzakligi + olcu::DakikaYariYuksekligi) / olcu::TemelYaricap;
-        const double sigan = (satir_yuksekligi() - Bosluk) / (2 * (1 + tasma));
-        r = std::min(Yaricap, std::floor(sigan / (0.05 * cm)) * 0.05 * cm);
+        const double ust = olcu::uzantilar(ayarlar.rakam_stili).ust;
+        r = std::min(Yaricap, olcu::yuvarla((satir_yuksekligi() - Bosluk) / (2 * ust)));
     }
 }
 

@@ -71,8 +71,7 @@ void satirlari_karistir(QList<Soru> &sorular, qsizetype bas, qsizetype son,
     while (kendi_satirinda) {
         for (int i = 0; i < adet; ++i)
             sira[i] = i;
-        for (int i = adet - 1; i > 0; --i)
-            std::swap(sira[i], sira[int(rastgele.bounded(i + 1))]);
+        karistir(sira, rastgele);
         kendi_satirinda = false;
         for (int i = 0; i < adet && adet > 1; ++i)
             kendi_satirinda = kendi_satirinda || sira[i] == i;

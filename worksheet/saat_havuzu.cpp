@@ -14,9 +14,12 @@ void SaatHavuzu::ilerle(QRandomGenerator &rastgele) {
 }
 
 void SaatHavuzu::karistir(QRandomGenerator &rastgele) {
-    // Fisher-Yates
-    for (qsizetype i = saatler.size() - 1; i > 0; --i) {
+    ::karistir(saatler, rastgele);
+}
+
+void karistir(QList<int> &sayilar, QRandomGenerator &rastgele) {
+    for (qsizetype i = sayilar.size() - 1; i > 0; --i) {
         const qsizetype j = rastgele.bounded(int(i) + 1);
-        std::swap(saatler[i], saatler[j]);
+        std::swap(sayilar[i], sayilar[j]);
     }
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QRandomGenerator>
 
+// Puts `sayilar` in a uniform random order (Fisher-Yates).
+void karistir(QList<int> &sayilar, QRandomGenerator &rastgele);
+
 class SaatHavuzu {
   public:
     SaatHavuzu();

@@ -18,23 +18,6 @@ using olcu::SoruBlogununAlti;
 constexpr double Kenar = 1 * cm;
 // The least room between a clock's things and its neighbours'.
 constexpr double Bosluk = 0.4 * cm;
-// Radii are rounded down to this step.
-constexpr double Adim = 0.05 * cm;
-
-// How far a clock reaches beyond its dial, per point of radius.
-struct Uzantilar {
-    double ust; // above the centre
-    double yan; // to each side
-    double alt; // below the centre, down to its lowest answer line
-};
-
-Uzantilar uzantilar(const QString &rakam_stili) {
-    const double dakika = saat::dakikali(rakam_stili) ? olcu::DakikaUzakligi : 0;
-    const double ust = dakika > 0 ? dakika + olcu::DakikaYariYuksekligi : 0;
-    const double yan = dakika > 0 ? dakika + olcu::DakikaYariGenisligi : 0;
-    return {1 + ust / olcu::TemelYaricap, 1 + yan / olcu::TemelYaricap,
-            1 + (olcu::cevap_kaymasi(rakam_stili) + olcu::CevapDerinligi) / olcu::TemelYaricap};
-}
 
 SaatIzgarasi sabit_izgara() {
     SaatIzgarasi g;
@@ -57,6 +40,19 @@ SaatYeri SaatIzgarasi::yer(int yuva) const {
     return {m.x(), m.y(), r, sutun_genisligi};
 }
 
+olcu::Uzantilar olcu::uzantilar(const QString &rakam_stili) {
+    const double dakika = saat::dakikali(rakam_stili) ? DakikaUzakligi : 0;
+    const double ust = dakika > 0 ? dakika + DakikaYariYuksekligi : 0;
+    const double yan = dakika > 0 ? dakika + DakikaYariGenisligi : 0;
+    return {1 + ust / TemelYaricap, 1 + yan / TemelYaricap,
+            1 + (cevap_kaymasi(rakam_stili) + CevapDerinligi) / TemelYaricap};
+}
+
+double olcu::yuvarla(double yaricap) {
+    constexpr double Adim = 0.05 * cm;
+    return std::floor(yaricap / Adim) * Adim;
+}
+
 double olcu::cevap_kaymasi(const QString &rakam_stili) {
     return saat::dakikali(rakam_stili) ? DakikaKaymasi : 0;
 }
@@ -75,10 +71,10 @@ SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili) {
     g.satir = izgara.satir;
     g.sutun_genisligi = (W - 2 * Kenar) / g.sutun;
     const double satir_yuksekligi = (SoruBlogununAlti - BandinUstu) / g.satir;
-    const Uzantilar u = uzantilar(rakam_stili);
+    const olcu::Uzantilar u = olcu::uzantilar(rakam_stili);
     const double enine = (g.sutun_genisligi - Bosluk) / (2 * u.yan);
     const double boyuna = (satir_yuksekligi - Bosluk) / (u.ust + u.alt);
-    g.r = std::floor(std::min(enine, boyuna) / Adim) * Adim;
+    g.r = olcu::yuvarla(std::min(enine, boyuna));
 
     // Each row's clock stands in the middle of the room its row has.
     const double pay = (satir_yuksekligi - g.r * (u.ust + u.alt)) / 2;

@@ -63,6 +63,18 @@ double cevap_kaymasi(const QString &rakam_stili);
 // No text of a clock grows beyond this.
 constexpr double EnBuyukPunto = 20;
 
+// How far a clock with numerals in `rakam_stili` reaches from its centre, per point of radius:
+// up to its minute numbers, to each side, and down to its lowest answer line.
+struct Uzantilar {
+    double ust;
+    double yan;
+    double alt;
+};
+Uzantilar uzantilar(const QString &rakam_stili);
+
+// A radius rounded down to a step of 0.05 cm.
+double yuvarla(double yaricap);
+
 // `punto` scaled with the clock, never beyond EnBuyukPunto.
 double punto(double punto, double olcek);
 

@@ -11,6 +11,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -88,11 +89,13 @@ void bos_kutu(PdfTuval &c, const SaatYeri &yer, double x, double alt) {
     c.ortali_metin(x, kutu_tabani(yer, alt), QStringLiteral(":"));
 }
 
-void kirmizi_cevap(PdfTuval &c, const SaatYeri &yer, double x, double alt, const QString &cevap) {
+// The answer box holding `yazi` in bold: the given time in black, the key's answer in red.
+void dolu_kutu(PdfTuval &c, const SaatYeri &yer, double x, double alt, const QString &yazi,
+               const QColor &renk) {
     cevap_kutusu(c, yer, x, alt);
     c.yazi_tipi(c.kalin_ad(), olcu::punto(12, yer.olcek()));
-    c.dolgu_rengi(Qt::red);
-    c.ortali_metin(x, kutu_tabani(yer, alt), cevap);
+    c.dolgu_rengi(renk);
+    c.ortali_metin(x, kutu_tabani(yer, alt), yazi);
 }
 
 Bicim bicimi(const etkinlik::TekSaat &tanim) {
@@ -100,12 +103,12 @@ Bicim bicimi(const etkinlik::TekSaat &tanim) {
 }
 
 // The centres of the two boxes of the times before and after noon.
-QList<double> gun_kutulari(const SaatYeri &yer) {
+std::array<double, 2> gun_kutulari(const SaatYeri &yer) {
     return {yer.x - 1.2 * cm * yer.olcek(), yer.x + 1.2 * cm * yer.olcek()};
 }
 
 void gun_bolumu_etiketleri(PdfTuval &c, const SaatYeri &yer, double alt) {
-    const QList<double> kutular = gun_kutulari(yer);
+    const std::array<double, 2> kutular = gun_kutulari(yer);
     c.yazi_tipi(c.duz_ad(), olcu::punto(7, yer.olcek()));
     c.dolgu_rengi(Qt::black);
     c.ortali_metin(kutular[0], alt - 1.1 * cm * yer.olcek(), QStringLiteral("Öğleden önce"));
@@ -188,10 +191,7 @@ void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const Calism
     pdf_saat_kadrani(c, yer, vakit, ayarlar, tanim.ibreli);
     switch (tanim.alt) {
     case etkinlik::Alt::Rakam:
-        cevap_kutusu(c, yer, yer.x, alt);
-        c.yazi_tipi(c.kalin_ad(), olcu::punto(12, s));
-        c.dolgu_rengi(Qt::black);
-        c.ortali_metin(yer.x, kutu_tabani(yer, alt), rakamla(vakit, bicimi(tanim)));
+        dolu_kutu(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)), Qt::black);
         break;
     case etkinlik::Alt::Cizgiler:
         yazi_cizgileri(c, yer, alt);
@@ -223,14 +223,14 @@ void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
     if (tanim.alt == etkinlik::Alt::IkiKutu) {
         // The face shows a morning time; the afternoon one is twelve hours on.
         const GunVakti sabah = GunVakti::kadrandan(vakit.kadran_saati(), vakit.dakikasi());
-        const QList<double> kutular = gun_kutulari(yer);
+        const std::array<double, 2> kutular = gun_kutulari(yer);
         const GunVakti vakitler[] = {sabah, sabah.oniki_saat_sonra()};
         for (int i = 0; i < 2; ++i)
-            kirmizi_cevap(c, yer, kutular[i], alt, rakamla(vakitler[i], Bicim::YirmiDortSaat));
+            dolu_kutu(c, yer, kutular[i], alt, rakamla(vakitler[i], Bicim::YirmiDortSaat), Qt::red);
         gun_bolumu_etiketleri(c, yer, alt);
         return;
     }
-    kirmizi_cevap(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)));
+    dolu_kutu(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)), Qt::red);
     // The whole day's times are read with their part of the day, a longer phrase the key may set
     // smaller to keep in its column.
     const QString yazi =

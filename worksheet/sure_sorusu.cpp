@@ -4,7 +4,6 @@
 #include "etkinlikler.h"
 #include "pdf_tuval.h"
 #include "saat_okunusu.h"
-#include "saat_turleri.h"
 #include "saat_yuzu.h"
 
 #include <QColor>
@@ -63,11 +62,7 @@ void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAy
 
     const bool baslangic_verilir = e.verilen == etkinlik::Verilen::Baslangic;
     // How far the dial and its minute numbers reach beyond where a 2.2 cm dial ends.
-    const double tasma =
-        r - olcu::TemelYaricap +
-        (saat::dakikali(ayarlar.rakam_stili)
-             ? (olcu::DakikaUzakligi + olcu::DakikaYariGenisligi) * baslangic.olcek()
-             : 0);
+    const double tasma = r * olcu::uzantilar(ayarlar.rakam_stili).yan - olcu::TemelYaricap;
     ok_ciz(c, y, tasma, baslangic_verilir);
 
     const double ok_ustu = y + 0.35 * cm;
