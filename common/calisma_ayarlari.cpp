@@ -1,5 +1,6 @@
 #include "calisma_ayarlari.h"
 
+#include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
@@ -21,5 +22,7 @@ CalismaAyarlari varsayilan_ayarlar() {
     a.grup_sayisi = 1;
     a.sayfadaki_saat = duzen::VarsayilanSaatSayisi;
     a.saat_sirasi = duzen::Sirayla;
+    a.sinif_listesi = sinif_listesi::KagidinSonunda;
+    a.baski = baski::Renkli;
     return a;
 }

@@ -18,6 +18,8 @@ struct CalismaAyarlari {
     int grup_sayisi = 1;    // 1-4: one sheet and key per group
     int sayfadaki_saat = 9; // clocks a page of a one-clock exercise holds: 9, 6 or 4
     QString saat_sirasi;    // one of duzen::siralar()
+    QString sinif_listesi;  // one of sinif_listesi::secenekler()
+    QString baski;          // one of baski::secenekler()
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

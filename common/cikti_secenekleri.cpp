@@ -1,0 +1,19 @@
+#include "cikti_secenekleri.h"
+
+namespace sinif_listesi {
+
+const QStringList &secenekler() {
+    static const QStringList liste{KagidinSonunda, AyriDosyada, Yok};
+    return liste;
+}
+
+} // namespace sinif_listesi
+
+namespace baski {
+
+const QStringList &secenekler() {
+    static const QStringList liste{Renkli, SiyahBeyaz};
+    return liste;
+}
+
+} // namespace baski
