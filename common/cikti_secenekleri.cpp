@@ -7,6 +7,10 @@ const QStringList &secenekler() {
     return liste;
 }
 
+bool kagidin_sonunda(const QString &secenek) {
+    return secenek != AyriDosyada && secenek != Yok;
+}
+
 } // namespace sinif_listesi
 
 namespace baski {

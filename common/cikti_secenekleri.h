@@ -14,6 +14,8 @@ inline const QString AyriDosyada = QStringLiteral("Ayrı Dosyada");
 inline const QString Yok = QStringLiteral("Yok");
 // In the order the workbench offers them, the default first.
 const QStringList &secenekler();
+// Whether the class list ends every pupil file: the default, and what an unknown value means.
+bool kagidin_sonunda(const QString &secenek);
 
 } // namespace sinif_listesi
 

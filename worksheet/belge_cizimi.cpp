@@ -1,7 +1,9 @@
 #include "belge_cizimi.h"
 
 #include "birimler.h"
+#include "cikti_secenekleri.h"
 #include "degerlendirme_tablosu.h"
+#include "gri_baski.h"
 #include "pdf_tuval.h"
 #include "sayfa_cercevesi.h"
 #include "sinif_listesi.h"
@@ -16,8 +18,16 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
+// The note, the class table and who prepared the sheet, with the closing page's own footer.
+void kapanis_sayfasi(PdfTuval &c, const BelgeTanimi &b) {
+    pdf_sinif_listesi_tablosu(c, W, H, b.ayarlar.meb_not, b.ayarlar.ogretmen);
+    pdf_kapanis_alt_bilgisi(c);
+    c.sayfayi_bitir();
+}
+
 // The question pages, each laid out by the exercise's kind. The key has the same pages with the
-// answers filled in, and neither the assessment band nor the class list.
+// answers filled in, and neither the assessment band nor the class list; the sheet ends with the
+// class list unless it goes in a file of its own or is left out.
 void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
     const SoruSayfasi sayfa = soru_sayfasi(b.ayarlar);
     const int sayfadaki = std::visit([](const auto &s) { return s.sayfadaki(); }, sayfa);
@@ -27,7 +37,7 @@ void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
         if (kagit)
             pdf_ust_bant(c, b.yazi, b.ayarlar.saat_turu);
         else
-            pdf_anahtar_ust_bandi(c, b.yazi, b.ayarlar.saat_turu);
+            pdf_anahtar_ust_bandi(c, b.yazi, b.ayarlar.saat_turu, b.ayarlar.ogretmen);
         pdf_grup_etiketi(c, b.yazi, b.grup);
         pdf_soru(c, b.yazi, b.ayarlar.soru_koku);
         pdf_alt_bilgi(c, b.yazi, b.tarih);
@@ -38,11 +48,8 @@ void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
             pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
         c.sayfayi_bitir();
     }
-    if (kagit) {
-        pdf_sinif_listesi_tablosu(c, W, H, b.ayarlar.meb_not);
-        pdf_kapanis_alt_bilgisi(c);
-        c.sayfayi_bitir();
-    }
+    if (kagit && sinif_listesi::kagidin_sonunda(b.ayarlar.sinif_listesi))
+        kapanis_sayfasi(c, b);
 }
 
 } // namespace
@@ -58,7 +65,15 @@ QByteArray belgeyi_ciz(const BelgeTanimi &belge) {
         PdfTuval c(&bellek, belge.kayitlar);
         if (!c.hazir())
             return {};
-        soru_sayfalari(c, belge);
+        if (belge.ayarlar.baski == baski::SiyahBeyaz)
+            c.gri_bas();
+        // The design's colours as the print takes them; the canvas greys the page's own.
+        BelgeTanimi basilan = belge;
+        basilan.ayarlar = gri::baskiya_gore(belge.ayarlar);
+        if (basilan.tur == BelgeTuru::SinifListesi)
+            kapanis_sayfasi(c, basilan);
+        else
+            soru_sayfalari(c, basilan);
         if (!c.bitir())
             return {};
     }

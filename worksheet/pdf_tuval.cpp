@@ -1,5 +1,6 @@
 #include "pdf_tuval.h"
 
+#include "gri_baski.h"
 #include "yazi_tipi_kaydi.h"
 
 #include <QPageLayout>
@@ -161,14 +162,14 @@ QRectF PdfTuval::kutu(double x, double y, double genislik, double yukseklik) con
 
 void PdfTuval::kalem_ve_firca(bool doldur, bool ciz) {
     if (ciz) {
-        QPen kalem(cizgi_renk, kalinlik * Olcek, Qt::SolidLine,
+        QPen kalem(gri ? gri::cizgi(cizgi_renk) : cizgi_renk, kalinlik * Olcek, Qt::SolidLine,
                    uc == CizgiUcu::Yuvarlak ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
         kalem.setMiterLimit(10); // the PDF default
         ressam.setPen(kalem);
     } else {
         ressam.setPen(Qt::NoPen);
     }
-    ressam.setBrush(doldur ? QBrush(dolgu) : QBrush(Qt::NoBrush));
+    ressam.setBrush(doldur ? QBrush(gri ? gri::dolgu(dolgu) : dolgu) : QBrush(Qt::NoBrush));
 }
 
 void PdfTuval::cizgi(double x1, double y1, double x2, double y2) {
@@ -236,7 +237,7 @@ void PdfTuval::yaz(double x, double y, const QString &yazi) {
     if (yazi.isEmpty())
         return;
     const HazirMetin &hazir = hazir_metin(yazi);
-    ressam.setPen(dolgu);
+    ressam.setPen(gri ? gri::yazi(dolgu) : dolgu);
     ressam.setBrush(Qt::NoBrush);
     const QPointF taban = nokta(x, y);
     for (const QGlyphRun &parca : hazir.gliflar)

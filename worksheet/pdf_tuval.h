@@ -31,6 +31,9 @@ class PdfTuval {
     ~PdfTuval();
     Q_DISABLE_COPY_MOVE(PdfTuval)
 
+    // From now on every colour is drawn as its grey for a black-and-white print (gri_baski.h).
+    void gri_bas() { gri = true; }
+
     // False when the painter could not start on the device.
     bool hazir() const { return ressam.isActive(); }
 
@@ -103,6 +106,7 @@ class PdfTuval {
     int sayfa = 1;
     bool sayfa_kapali = false;
 
+    bool gri = false;
     QColor dolgu;
     QColor cizgi_renk;
     double kalinlik = 1;

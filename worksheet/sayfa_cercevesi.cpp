@@ -5,6 +5,9 @@
 #include "metin_sarma.h"
 #include "pdf_tuval.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr double cm = birim::cm;
@@ -28,7 +31,35 @@ void ders_ve_konu(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
     c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
 }
 
+// Between "CEVAP ANAHTARI" and where a group label may start in the middle of the band.
+constexpr double HazirlayanGenisligi = 7.5 * cm;
+constexpr double HazirlayanBoyu = 9;
+constexpr double HazirlayanEnKucukBoyu = 6;
+
+// The teacher's line in the key's band: 9 pt, smaller for a long name, and a name too long even
+// at 6 pt cut short with dots, so that it never runs into the group label.
+void anahtar_hazirlayani(PdfTuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
+    QString satir = hazirlayan_satiri(ogretmen);
+    if (satir.isEmpty())
+        return;
+    c.yazi_tipi(yazi.kalin, HazirlayanBoyu);
+    const double genislik = c.metin_genisligi(satir);
+    if (genislik > HazirlayanGenisligi) {
+        const double sigan = std::floor(HazirlayanBoyu * HazirlayanGenisligi / genislik * 10) / 10;
+        c.yazi_tipi(yazi.kalin, std::max(HazirlayanEnKucukBoyu, sigan));
+        while (satir.size() > 1 && c.metin_genisligi(satir) > HazirlayanGenisligi)
+            satir = satir.chopped(4) + QStringLiteral("...");
+    }
+    c.dolgu_rengi(Qt::white);
+    c.metin(1.4 * cm, H - 2.7 * cm, satir);
+}
+
 } // namespace
+
+QString hazirlayan_satiri(const QString &ogretmen) {
+    const QString ad = ogretmen.simplified();
+    return ad.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + ad;
+}
 
 QString konu_satiri(const QString &saat_turu) {
     // QString::toUpper ignores the locale, so "ı" and "i" both become a plain "I".
@@ -47,11 +78,13 @@ void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
     ders_ve_konu(c, yazi, saat_turu);
 }
 
-void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+                           const QString &ogretmen) {
     ust_bant_zemini(c);
     c.yazi_tipi(yazi.kalin, 14);
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 2.2 * cm, QStringLiteral("CEVAP ANAHTARI"));
+    anahtar_hazirlayani(c, yazi, ogretmen);
     ders_ve_konu(c, yazi, saat_turu);
 }
 

@@ -13,8 +13,10 @@ class PdfTuval;
 void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
 
 // The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
-// name box and the pupil's lines.
-void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+// name box and the pupil's lines, and under it "Hazırlayan: " and the teacher's name when there
+// is one.
+void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+                           const QString &ogretmen);
 
 // "A GRUBU" (B, C, D) in the middle of the header band; nothing for a sheet without groups.
 void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &grup);
@@ -27,6 +29,9 @@ void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih)
 
 // The class-list page's footer: signature and page number, in whatever fill colour is set.
 void pdf_kapanis_alt_bilgisi(PdfTuval &c);
+
+// "Hazırlayan: " and the teacher's name; empty when there is no name.
+QString hazirlayan_satiri(const QString &ogretmen);
 
 // "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping.
 QString konu_satiri(const QString &saat_turu);

@@ -3,6 +3,7 @@
 #include "birimler.h"
 #include "metin_sarma.h"
 #include "pdf_tuval.h"
+#include "sayfa_cercevesi.h"
 
 #include <QColor>
 #include <QString>
@@ -32,7 +33,7 @@ constexpr std::array<Sutun, 4> sutunlar{{
 } // namespace
 
 void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
-                               const QString &meb_not) {
+                               const QString &meb_not, const QString &ogretmen) {
     const QString kalin = c.kalin_ad();
 
     c.yazi_tipi(kalin, 12);
@@ -69,5 +70,13 @@ void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
             }
             sol += sutunlar[i].genislik;
         }
+    }
+
+    if (const QString hazirlayan = hazirlayan_satiri(ogretmen); !hazirlayan.isEmpty()) {
+        const double tablo_alti = ust - OgrenciSayisi * SatirYuksekligi;
+        c.yazi_tipi(kalin, 11);
+        c.dolgu_rengi(Qt::black);
+        c.saga_dayali_metin(sol, tablo_alti - 1 * cm, hazirlayan); // sol: the table's right edge
+        c.dolgu_rengi(Qt::red);
     }
 }

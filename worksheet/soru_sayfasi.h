@@ -14,7 +14,8 @@
 
 class PdfTuval;
 
-enum class BelgeTuru { Kagit, Anahtar };
+// A pupil's sheet, its answer key, or the class list written in a file of its own.
+enum class BelgeTuru { Kagit, Anahtar, SinifListesi };
 
 class TekSaatSayfasi {
   public:

@@ -257,6 +257,9 @@ void TstCalismaKagidi::yaziKonumlari_data() {
                              << T - 0.65 * cm + 0.2 * cm << 9.0 << true;
     QTest::newRow("pupil 30") << 2 << QStringLiteral("30") << Hiza::Orta << 2 * cm
                               << T - 30 * 0.65 * cm + 0.2 * cm << 9.0 << true;
+    QTest::newRow("the teacher 1 cm under the table, at its right edge")
+        << 2 << QStringLiteral("Hazırlayan: Zorvik Öğretmen") << Hiza::Sag << 19.5 * cm
+        << T - 30 * 0.65 * cm - 1 * cm << 11.0 << true;
     QTest::newRow("closing footer")
         << 2 << imza + QStringLiteral(" v v1.0") << Hiza::Orta << W / 2 << 1 * cm << 8.0 << false;
     QTest::newRow("closing page number")

@@ -30,6 +30,8 @@ class TstCevapAnahtari : public QObject {
     void yaziKonumlari();
     void kagit_isTheSameAsWrittenAlone();
     void kagitYazilamazsa_noKeyIsWritten();
+    void bosOgretmenAdi_printsNoPreparer();
+    void uzunOgretmenAdi_staysLeftOfTheGroupLabel();
 
   private:
     QString yeni_ev() { return evler.yeni_ev(); }
@@ -80,6 +82,9 @@ void TstCevapAnahtari::yaziKonumlari_data() {
     QTest::newRow("title in place of the name box")
         << 0 << QStringLiteral("CEVAP ANAHTARI") << Hiza::Sol << 1.4 * cm << H - 2.2 * cm << 14.0
         << true;
+    QTest::newRow("the teacher under the title, on every page")
+        << 1 << QStringLiteral("Hazırlayan: Zorvik Öğretmen") << Hiza::Sol << 1.4 * cm
+        << H - 2.7 * cm << 9.0 << true;
     QTest::newRow("subject") << 0 << QStringLiteral("DERS: MATEMATİK") << Hiza::Sag << W - 1.5 * cm
                              << H - 1.9 * cm << 10.0 << true;
     QTest::newRow("topic") << 0 << QStringLiteral("KONU: TAM SAAT") << Hiza::Sag << W - 1.5 * cm
@@ -139,6 +144,44 @@ void TstCevapAnahtari::kagitYazilamazsa_noKeyIsWritten() {
     QCOMPARE(c.anahtar.sonuc.durum, KagitDurumu::Denenmedi);
     QVERIFY(c.anahtar.sonuc.hata.isEmpty());
     QCOMPARE(QDir(QFileInfo(kagit).path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// Blanks are no name: neither the key's band nor the closing page says who prepared it.
+void TstCevapAnahtari::bosOgretmenAdi_printsNoPreparer() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.ogretmen = QStringLiteral("   ");
+    const YazilanCift c = anahtarli_yaz(ayarlar, yeni_ev());
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    for (const YazilanKagit *k : {&c.kagit, &c.anahtar}) {
+        for (int i = 0; i < k->sayfa_sayisi(); ++i)
+            QVERIFY(!sayfa_metni(*k->sayfa(i)).contains(QStringLiteral("Hazırlayan")));
+    }
+}
+
+// A name too long for the band is set smaller and cut short rather than run into "A GRUBU".
+void TstCevapAnahtari::uzunOgretmenAdi_staysLeftOfTheGroupLabel() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.ogretmen = QStringLiteral("Ayşegül Çağlayan-Karaoğlu ").repeated(6);
+    ayarlar.grup_sayisi = 2;
+    QRandomGenerator rastgele(7);
+    const QList<KagitVeAnahtar> gruplar = gruplarla_yaz(ayarlar, yeni_ev(), sabit_an(), rastgele);
+    QCOMPARE(gruplar.size(), 2);
+    const YazilanKagit anahtar = yukle(gruplar[0].anahtar);
+    QVERIFY2(anahtar.belge, qPrintable(anahtar.sonuc.hata));
+    const QList<Kelime> kelimeler = kagit_okuma::kelimeler(*anahtar.sayfa(0));
+    const std::optional<QRectF> basi =
+        ifade_kutusu(kelimeler, QStringLiteral("Hazırlayan: Ayşegül"));
+    const std::optional<QRectF> grup = ifade_kutusu(kelimeler, QStringLiteral("A GRUBU"));
+    QVERIFY(basi && grup);
+    double sag = basi->right();
+    for (const Kelime &k : kelimeler) {
+        if (qAbs(k.kutu.bottom() - basi->bottom()) < 1 && k.kutu.left() >= basi->left())
+            sag = std::max(sag, k.kutu.right());
+    }
+    QVERIFY(sag <= 1.4 * cm + 7.5 * cm + 0.5);
+    QVERIFY(sag < grup->left());
+    QVERIFY(basi->height() >= 6 * 0.9);
+    QVERIFY(sayfa_metni(*anahtar.sayfa(0)).contains(QStringLiteral("...")));
 }
 
 QTEST_MAIN(TstCevapAnahtari)

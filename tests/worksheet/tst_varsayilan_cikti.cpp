@@ -3,6 +3,8 @@
 // one-clock exercises what it wrote before the elapsed-time exercises: a teacher's usual sheet
 // must not change under new ones. The one-clock sheets were recorded again when the band began
 // to leave a level no score reaches empty: with only that undone, they give the earlier hashes.
+// The table's hashes are of sheets without a teacher's name; the name adds a line to the closing
+// page and to the key's band, and nothing else: the clock pages are the same pixels with it.
 
 #include "etkinlikler.h"
 #include "kagit_okuma.h"
@@ -190,6 +192,12 @@ void etkinlik_tablosu() {
         << QByteArrayLiteral("6dd305144eb88c99de5600a7ce776ba0664fc29add549898acf3d1b2a69cab37");
 }
 
+// The table's rows as they were recorded, before the teacher's name was printed.
+CalismaAyarlari isimsiz(CalismaAyarlari a) {
+    a.ogretmen.clear();
+    return a;
+}
+
 // Checks the current row's hashes and today's file names against a written pair.
 void ayniMi(const YazilanCift &c) {
     QFETCH(QByteArray, kagit_ozeti);
@@ -218,6 +226,9 @@ class TstVarsayilanCikti : public QObject {
     void cevapAnahtarliYaz_isTheRecordedOutput();
     void otherExercises_areTheRecordedOutput_data() { etkinlik_tablosu(); }
     void otherExercises_areTheRecordedOutput();
+    void teacherName_isTheRecordedOutput_data();
+    void teacherName_isTheRecordedOutput();
+    void teacherName_leavesClockPagesAsTheyWere();
 
   private:
     GeciciEvler evler;
@@ -233,7 +244,7 @@ void TstVarsayilanCikti::initTestCase() {
 void TstVarsayilanCikti::cevapAnahtarliYaz_isTheRecordedOutput() {
     QFETCH(CalismaAyarlari, ayarlar);
     QFETCH(quint32, tohum);
-    ayniMi(anahtarli_yaz(ayarlar, evler.yeni_ev(), tohum));
+    ayniMi(anahtarli_yaz(isimsiz(ayarlar), evler.yeni_ev(), tohum));
 }
 
 // Each of the other one-clock exercises, through the program's entry point.
@@ -242,7 +253,7 @@ void TstVarsayilanCikti::otherExercises_areTheRecordedOutput() {
     QFETCH(quint32, tohum);
     QRandomGenerator rastgele(tohum);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(isimsiz(ayarlar), evler.yeni_ev(), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 1);
     ayniMi({yukle(gruplar[0].kagit), yukle(gruplar[0].anahtar)});
 }
@@ -257,10 +268,47 @@ void TstVarsayilanCikti::gruplarlaYaz_defaultsGiveOneEntry_isTheRecordedOutput()
 
     QRandomGenerator rastgele(tohum);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(isimsiz(ayarlar), evler.yeni_ev(), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 1);
     QCOMPARE(gruplar[0].grup, QString());
     ayniMi({yukle(gruplar[0].kagit), yukle(gruplar[0].anahtar)});
+}
+
+// With the default name, as a fresh start writes it.
+void TstVarsayilanCikti::teacherName_isTheRecordedOutput_data() {
+    ozet_sutunlari();
+    QTest::newRow("defaults")
+        << varsayilan_ayarlar() << 7u
+        << QByteArrayLiteral("08cb175887bc12f69b40cb061b2e4e3354f242e0493a48bef45f4bc76888f727")
+        << QByteArrayLiteral("5db08ee7ae63a8a3852d7f2d02814233c3eb6148030e18bd3060126e0762956d");
+    QTest::newRow("Okunuşundan Göster, colours, Tam Saat, one clock")
+        << renkli(
+               etkinlikli(ayar(saat::TamSaat, saat::RomenRakami, 1), etkinlik::OkunusundanGoster))
+        << 36u
+        << QByteArrayLiteral("a5a9290fee9b7b3651a5428cadc14541ba60fcd3a1c975a71e8ff6a785c3df3b")
+        << QByteArrayLiteral("150ea6ff2e4719530183c432ffced99985fb4537d6292fe70ac10b7746df5cd5");
+}
+
+void TstVarsayilanCikti::teacherName_isTheRecordedOutput() {
+    QFETCH(CalismaAyarlari, ayarlar);
+    QFETCH(quint32, tohum);
+    QVERIFY(!ayarlar.ogretmen.isEmpty());
+    ayniMi(anahtarli_yaz(ayarlar, evler.yeni_ev(), tohum));
+}
+
+// Every clock page of the sheet renders to the same pixels with and without the name.
+void TstVarsayilanCikti::teacherName_leavesClockPagesAsTheyWere() {
+    const CalismaAyarlari adli = varsayilan_ayarlar();
+    const YazilanKagit ile = yaz(adli, evler.yeni_ev());
+    const YazilanKagit olmadan = yaz(isimsiz(adli), evler.yeni_ev());
+    QCOMPARE(ile.sayfa_sayisi(), olmadan.sayfa_sayisi());
+    QVERIFY(ile.sayfa_sayisi() > 1);
+    for (int i = 0; i < ile.sayfa_sayisi(); ++i) {
+        const bool kapanis = i == ile.sayfa_sayisi() - 1;
+        const QImage a = ile.sayfa(i)->renderToImage(72, 72);
+        const QImage b = olmadan.sayfa(i)->renderToImage(72, 72);
+        QCOMPARE(a == b, !kapanis);
+    }
 }
 
 QTEST_MAIN(TstVarsayilanCikti)
