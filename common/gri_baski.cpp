@@ -31,10 +31,10 @@ QColor cizgi(const QColor &renk) {
 CalismaAyarlari baskiya_gore(CalismaAyarlari ayarlar) {
     if (ayarlar.baski != baski::SiyahBeyaz)
         return ayarlar;
-    const QString siyah = QColor(Qt::black).name();
-    ayarlar.akrep_renk = siyah;
-    ayarlar.yelkovan_renk = siyah;
-    ayarlar.cerceve_renk = siyah;
+    const QString cizgi = TasarimCizgisi.name();
+    ayarlar.akrep_renk = cizgi;
+    ayarlar.yelkovan_renk = cizgi;
+    ayarlar.cerceve_renk = cizgi;
     ayarlar.dakika_renk = Koyu.name();
     return ayarlar;
 }

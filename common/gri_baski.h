@@ -13,6 +13,9 @@ inline const QColor Acik = QColor(0xdd, 0xdd, 0xdd);
 // Minute ticks and writing lines: lighter than the black of the dial, still there on a copy.
 inline const QColor Koyu = QColor(0x55, 0x55, 0x55);
 
+// The dial's frame and both hands; the five-minute ticks take Koyu.
+inline const QColor TasarimCizgisi = QColor(Qt::black);
+
 // Every text is black.
 QColor yazi(const QColor &renk);
 // Areas keep a grey (white, black) and take the light grey in place of a colour.

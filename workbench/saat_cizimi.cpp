@@ -1,6 +1,7 @@
 #include "saat_cizimi.h"
 
 #include "birimler.h"
+#include "gri_baski.h"
 #include "saat_turleri.h"
 
 #include <QFontMetrics>
@@ -58,9 +59,20 @@ void dakika_sayilari(QPainter &painter, const QColor &renk) {
     }
 }
 
+// The design as a black-and-white print draws it.
+OnizlemeTasarimi grilenmis(OnizlemeTasarimi tasarim) {
+    tasarim.akrep = gri::TasarimCizgisi;
+    tasarim.yelkovan = gri::TasarimCizgisi;
+    tasarim.cerceve = gri::TasarimCizgisi;
+    tasarim.dakika = gri::Koyu;
+    return tasarim;
+}
+
 } // namespace
 
-void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
+void saat_ciz(QPainter &painter, const OnizlemeTasarimi &renkli_tasarim) {
+    const OnizlemeTasarimi tasarim =
+        renkli_tasarim.siyah_beyaz ? grilenmis(renkli_tasarim) : renkli_tasarim;
     painter.setRenderHint(QPainter::Antialiasing);
     const QPaintDevice *aygit = painter.device();
     painter.setBackground(QColor(Qt::white));
@@ -70,7 +82,8 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
 
-    const QColor acik_gri(QStringLiteral("lightgray"));
+    const QColor acik_gri = tasarim.siyah_beyaz ? gri::cizgi(QColor(QStringLiteral("lightgray")))
+                                                : QColor(QStringLiteral("lightgray"));
     for (int i = 0; i < 60; ++i) {
         const bool bes_dakika = i % 5 == 0;
         const int uzunluk = bes_dakika ? 15 : 7;
@@ -95,7 +108,7 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &tasarim) {
 
     const bool dakikali = saat::dakikali(tasarim.rakam_stili);
     if (dakikali)
-        dakika_sayilari(painter, tasarim.dakika);
+        dakika_sayilari(painter, tasarim.siyah_beyaz ? gri::yazi(tasarim.dakika) : tasarim.dakika);
 
     // With the minute numbers the minute hand reaches the ticks it points at.
     const Poz poz = el_pozu(tasarim.saat_turu);

@@ -1,5 +1,6 @@
 // The preview face painted into an image: the pixel geometry of dial, ticks, numerals and hands.
 
+#include "gri_baski.h"
 #include "saat_cizimi.h"
 #include "saat_turleri.h"
 
@@ -286,6 +287,28 @@ class TestSaatCizimi : public QObject {
             for (const QRect &yer : yerler)
                 QCOMPARE(kaplanan(resim, yer, mavi).isValid(), stil == saat::DakikaliRakam);
         }
+    }
+
+    // A black-and-white print's preview: the coloured design in greys only, the frame and hands
+    // black and the ticks dark grey as on the paper.
+    void siyah_beyaz_yalniz_gri() {
+        OnizlemeTasarimi tasarim{QColor(QStringLiteral("#00ffff")),
+                                 QColor(QStringLiteral("#ff0000")),
+                                 QColor(QStringLiteral("#00ff00")),
+                                 QColor(QStringLiteral("#0000ff")),
+                                 saat::TamSaat,
+                                 saat::DakikaliRakam};
+        tasarim.siyah_beyaz = true;
+        const QImage resim = ciz(tasarim);
+        for (int y = 0; y < resim.height(); ++y)
+            for (int x = 0; x < resim.width(); ++x) {
+                const QRgb p = resim.pixel(x, y);
+                QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p),
+                         qPrintable(QStringLiteral("a colour at %1, %2").arg(x).arg(y)));
+            }
+        QCOMPARE(QColor(resim.pixel(171, 120)).name(), QStringLiteral("#000000")); // hour hand
+        QCOMPARE(QColor(resim.pixel(304, 181)).name(), QStringLiteral("#000000")); // frame
+        QCOMPARE(QColor(resim.pixel(297, 175)).name(), gri::Koyu.name());          // tick at 3
     }
 };
 
