@@ -8,6 +8,7 @@
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
+#include "soru_koku.h"
 #include "yazim_raporu.h"
 
 #include <QComboBox>
@@ -143,8 +144,13 @@ void AnalogSaatSistemi::random_saat_ayarla() {
 
 void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     cubuk = cubuk ? cubuk : durum_cubugu;
+    const CalismaAyarlari ayarlar = ayarlari_topla();
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
+        hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
+        return;
+    }
     const QList<KagitVeAnahtar> sonuclar =
-        gruplarla_yaz(ayarlari_topla(), QDir::homePath(), simdi(), rastgele);
+        gruplarla_yaz(ayarlar, QDir::homePath(), simdi(), rastgele);
     QList<KagitVeAnahtar> yazilanlar;
     std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
                  [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });

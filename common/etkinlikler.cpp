@@ -99,6 +99,15 @@ std::optional<QString> yeni_soru_koku(const QString &soru_koku, const QString &y
     return varsayilan ? std::optional<QString>(hedef->soru_koku) : std::nullopt;
 }
 
+QList<int> Eslestirme::sayfalar(int toplam) {
+    const int sayfa = (toplam + EnFazlaSayfadaki - 1) / EnFazlaSayfadaki;
+    QList<int> boylar;
+    // The first pages take one more when the clocks do not share out evenly.
+    for (int i = 0; i < sayfa; ++i)
+        boylar << toplam / sayfa + (i < toplam % sayfa ? 1 : 0);
+    return boylar;
+}
+
 } // namespace etkinlik
 
 namespace grup {

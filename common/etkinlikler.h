@@ -53,10 +53,14 @@ struct IkiSaat {
     bool sure_sorulur; // the pupil writes the span instead of drawing a clock
 };
 
-// Clocks down the left, their times shuffled down the right, five a page.
+// Clocks down the left, their times shuffled down the right, at most five a page.
 struct Eslestirme {
-    static constexpr int Sayfadaki = 5;
+    static constexpr int EnFazlaSayfadaki = 5;
     bool okunusla; // the times in words rather than digits
+
+    // The clocks on each page of a sheet of `toplam`, in page order: as few pages as hold them,
+    // differing by at most one clock, so that no page is left with a single clock to match.
+    static QList<int> sayfalar(int toplam);
 };
 
 using Tur = std::variant<TekSaat, IkiSaat, Eslestirme>;

@@ -30,10 +30,12 @@ void kapanis_sayfasi(PdfTuval &c, const BelgeTanimi &b) {
 // class list unless it goes in a file of its own or is left out.
 void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
     const SoruSayfasi sayfa = soru_sayfasi(b.ayarlar);
-    const int sayfadaki = std::visit([](const auto &s) { return s.sayfadaki(); }, sayfa);
     const bool kagit = b.tur == BelgeTuru::Kagit;
-    const qsizetype toplam = b.sorular.size();
-    for (qsizetype cizilen = 0; cizilen < toplam; cizilen += sayfadaki) {
+    const int toplam = int(b.sorular.size());
+    const QList<int> sayfalar =
+        std::visit([toplam](const auto &s) { return s.sayfalar(toplam); }, sayfa);
+    qsizetype cizilen = 0;
+    for (const int sayfadaki : sayfalar) {
         if (kagit)
             pdf_ust_bant(c, b.yazi, b.ayarlar.saat_turu);
         else
@@ -44,8 +46,9 @@ void soru_sayfalari(PdfTuval &c, const BelgeTanimi &b) {
 
         const QList<Soru> sayfadakiler = b.sorular.mid(cizilen, sayfadaki);
         std::visit([&](const auto &s) { s.ciz(c, b.tur, b.ayarlar, sayfadakiler); }, sayfa);
-        if (cizilen + sayfadaki >= toplam && kagit)
-            pdf_degerlendirme_tablosu(c, W, 3.7 * cm, int(toplam));
+        cizilen += sayfadaki;
+        if (cizilen == toplam && kagit)
+            pdf_degerlendirme_tablosu(c, W, 3.7 * cm, toplam);
         c.sayfayi_bitir();
     }
     if (kagit && sinif_listesi::kagidin_sonunda(b.ayarlar.sinif_listesi))

@@ -1,13 +1,11 @@
 #include "birimler.h"
 #include "pdf_tuval.h"
 #include "saat_okunusu.h"
-#include "saat_turleri.h"
 #include "saat_yuzu.h"
+#include "soru_koku.h"
 #include "soru_sayfasi.h"
 
 #include <QColor>
-
-#include <algorithm>
 
 namespace {
 
@@ -26,16 +24,6 @@ constexpr double Yaricap = 1.8 * cm;
 // Room kept between one row's clock and the next.
 constexpr double Bosluk = 0.4 * cm;
 
-double satir_yuksekligi() {
-    return (olcu::SoruBlogununAlti - olcu::BandinUstu) / etkinlik::Eslestirme::Sayfadaki;
-}
-
-// Height of the clocks' centres in row `satir`, the rows evenly spaced between the question and
-// the band.
-double satir_y(int satir) {
-    return olcu::SoruBlogununAlti - satir_yuksekligi() * (satir + 0.5);
-}
-
 void nokta(PdfTuval &c, double x, double y) {
     c.dolgu_rengi(Qt::black);
     c.daire(x, y, NoktaYaricapi, true, false);
@@ -43,14 +31,27 @@ void nokta(PdfTuval &c, double x, double y) {
 
 } // namespace
 
-// With the minute numbers round them, the dials shrink until a row holds them.
+// The rows share the height from the question to the band five ways, on every page alike: a page
+// of fewer rows keeps the same clocks in the same places and leaves the last places empty. The
+// dials shrink until a row holds them when a long question or the minute numbers round them
+// leave too little height.
 EslestirmeSayfasi::EslestirmeSayfasi(const CalismaAyarlari &ayarlar,
                                      const etkinlik::Eslestirme &tanim)
-    : tanim(tanim), r(Yaricap) {
-    if (saat::dakikali(ayarlar.rakam_stili)) {
-        const double ust = olcu::uzantilar(ayarlar.rakam_stili).ust;
-        r = std::min(Yaricap, olcu::yuvarla((satir_yuksekligi() - Bosluk) / (2 * ust)));
-    }
+    : tanim(tanim), ust(soru::blogun_alti(soru::satir_sayisi(ayarlar.soru_koku))),
+      aralik((ust - olcu::BandinUstu) / etkinlik::Eslestirme::EnFazlaSayfadaki), r(Yaricap) {
+    const double sigan =
+        olcu::yuvarla((aralik - Bosluk) / (2 * olcu::uzantilar(ayarlar.rakam_stili).ust));
+    if (sigan < Yaricap)
+        r = sigan;
+}
+
+QList<int> EslestirmeSayfasi::sayfalar(int toplam) const {
+    return etkinlik::Eslestirme::sayfalar(toplam);
+}
+
+// Height of the clocks' centres in row `satir`.
+double EslestirmeSayfasi::satir_y(int satir) const {
+    return ust - aralik * (satir + 0.5);
 }
 
 void EslestirmeSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,

@@ -89,7 +89,9 @@ QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, H
     SaatHavuzu havuz;
     if (baslangic == Havuz::Karisik)
         havuz.karistir(rastgele);
+    const QList<int> sayfalar = eslestirme ? etkinlik::Eslestirme::sayfalar(toplam) : QList<int>();
     qsizetype sayfa_basi = 0;
+    int sayfa = 0;
     for (int i = 0; i < toplam; ++i) {
         GunVakti verilen = siradaki_vakit(havuz, ayarlar.saat_turu, rastgele);
         while (eslestirme && sayfada_var(sorular, sayfa_basi, verilen)) {
@@ -98,10 +100,10 @@ QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, H
         }
         sorular << std::visit(SoruKur{ayarlar, rastgele, verilen}, e.tur);
         havuz.ilerle(rastgele);
-        if (eslestirme &&
-            (sorular.size() - sayfa_basi == etkinlik::Eslestirme::Sayfadaki || i == toplam - 1)) {
+        if (eslestirme && sorular.size() - sayfa_basi == sayfalar[sayfa]) {
             satirlari_karistir(sorular, sayfa_basi, sorular.size(), rastgele);
             sayfa_basi = sorular.size();
+            ++sayfa;
         }
     }
     return sorular;

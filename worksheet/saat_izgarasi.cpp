@@ -3,6 +3,7 @@
 #include "birimler.h"
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
+#include "soru_koku.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,8 @@ constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
 using olcu::BandinUstu;
-using olcu::SoruBlogununAlti;
+// The fixed grid's top dials start just below the second line of question.
+constexpr int SabitIzgaraninSoruSatiri = 2;
 constexpr double Kenar = 1 * cm;
 // The least room between a clock's things and its neighbours'.
 constexpr double Bosluk = 0.4 * cm;
@@ -61,16 +63,18 @@ double olcu::punto(double punto, double olcek) {
     return std::min(punto * olcek, EnBuyukPunto);
 }
 
-SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili) {
+SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili, int soru_satiri) {
     const duzen::Izgara &izgara = duzen::izgarasi(sayfadaki_saat);
-    if (izgara.saat_sayisi == duzen::VarsayilanSaatSayisi && !saat::dakikali(rakam_stili))
+    if (izgara.saat_sayisi == duzen::VarsayilanSaatSayisi && !saat::dakikali(rakam_stili) &&
+        soru_satiri <= SabitIzgaraninSoruSatiri)
         return sabit_izgara();
 
     SaatIzgarasi g;
     g.sutun = izgara.sutun;
     g.satir = izgara.satir;
     g.sutun_genisligi = (W - 2 * Kenar) / g.sutun;
-    const double satir_yuksekligi = (SoruBlogununAlti - BandinUstu) / g.satir;
+    const double alan_ustu = soru::blogun_alti(soru_satiri);
+    const double satir_yuksekligi = (alan_ustu - BandinUstu) / g.satir;
     const olcu::Uzantilar u = olcu::uzantilar(rakam_stili);
     const double enine = (g.sutun_genisligi - Bosluk) / (2 * u.yan);
     const double boyuna = (satir_yuksekligi - Bosluk) / (u.ust + u.alt);
@@ -81,6 +85,6 @@ SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili) {
     for (int satir = 0; satir < g.satir; ++satir)
         for (int sutun = 0; sutun < g.sutun; ++sutun)
             g.merkezler << QPointF(Kenar + g.sutun_genisligi * (sutun + 0.5),
-                                   SoruBlogununAlti - satir_yuksekligi * satir - pay - g.r * u.ust);
+                                   alan_ustu - satir_yuksekligi * satir - pay - g.r * u.ust);
     return g;
 }

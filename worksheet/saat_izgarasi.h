@@ -32,16 +32,16 @@ struct SaatIzgarasi {
 };
 
 // The grid of `sayfadaki_saat` clocks (9, 6 or 4; any other count reads 9) whose numerals are in
-// `rakam_stili`. Nine clocks keep the fixed grid of 2.2 cm dials 6 cm apart; fewer clocks, and
-// any count with the minute numbers around the dials, are fitted between the question block and
-// the assessment band.
-SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili);
+// `rakam_stili`, below a question of `soru_satiri` lines. Nine clocks keep the fixed grid of
+// 2.2 cm dials 6 cm apart, which leaves room for two lines of question; fewer clocks, a longer
+// question, and any count with the minute numbers around the dials, are fitted between the
+// question block and the assessment band.
+SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili, int soru_satiri);
 
 namespace olcu {
 
-// Questions stand between these: below the question (room for three lines of it, from its first
-// baseline 14 pt apart, with their descenders) and above the assessment band's title row.
-constexpr double SoruBlogununAlti = birim::a4_yukseklik - 3.8 * birim::cm - 2 * 14 - 0.25 * 11;
+// Questions stand above the assessment band's title row, and below the question block
+// (soru::blogun_alti).
 constexpr double BandinUstu = 4.5 * birim::cm;
 
 // The dial every measure of a clock is given for; a larger clock scales them all.

@@ -2,8 +2,8 @@
 
 #include "birimler.h"
 #include "imza.h"
-#include "metin_sarma.h"
 #include "pdf_tuval.h"
+#include "soru_koku.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,12 +97,12 @@ void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &gru
 }
 
 void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
-    c.yazi_tipi(yazi.kalin, 11);
+    c.yazi_tipi(yazi.kalin, soru::Punto);
     c.dolgu_rengi(Qt::red);
-    c.metin(1 * cm, H - 3.8 * cm, QStringLiteral("SORU: "));
+    c.metin(1 * cm, soru::IlkTaban, QStringLiteral("SORU: "));
     c.dolgu_rengi(Qt::blue);
-    c.yazi_tipi(yazi.duz, 11);
-    c.metin_blogu(2.8 * cm, H - 3.8 * cm, metni_sar(soru_koku, 80), 14);
+    c.yazi_tipi(yazi.duz, soru::Punto);
+    c.metin_blogu(2.8 * cm, soru::IlkTaban, soru::satirlari(soru_koku), soru::SatirAraligi);
 }
 
 void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih) {

@@ -2,9 +2,18 @@
 
 #include "saat_yuzu.h"
 #include "sayfa_duzeni.h"
+#include "soru_koku.h"
 #include "sure_sorusu.h"
 
 namespace {
+
+// Full pages of `sayfadaki` questions, the rest on the last.
+QList<int> dolu_sayfalar(int toplam, int sayfadaki) {
+    QList<int> boylar(toplam / sayfadaki, sayfadaki);
+    if (toplam % sayfadaki > 0)
+        boylar << toplam % sayfadaki;
+    return boylar;
+}
 
 struct SayfaKur {
     const CalismaAyarlari &ayarlar;
@@ -22,7 +31,12 @@ SoruSayfasi soru_sayfasi(const CalismaAyarlari &ayarlar) {
 }
 
 TekSaatSayfasi::TekSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim)
-    : tanim(tanim), izgara(saat_izgarasi(ayarlar.sayfadaki_saat, ayarlar.rakam_stili)) {}
+    : tanim(tanim), izgara(saat_izgarasi(ayarlar.sayfadaki_saat, ayarlar.rakam_stili,
+                                         soru::satir_sayisi(ayarlar.soru_koku))) {}
+
+QList<int> TekSaatSayfasi::sayfalar(int toplam) const {
+    return dolu_sayfalar(toplam, izgara.sayfadaki());
+}
 
 void TekSaatSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                          const QList<Soru> &sorular) const {
@@ -35,7 +49,12 @@ void TekSaatSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayar
 }
 
 IkiSaatSayfasi::IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim)
-    : tanim(tanim), izgara(saat_izgarasi(duzen::VarsayilanSaatSayisi, ayarlar.rakam_stili)) {}
+    : tanim(tanim), izgara(saat_izgarasi(duzen::VarsayilanSaatSayisi, ayarlar.rakam_stili,
+                                         soru::satir_sayisi(ayarlar.soru_koku))) {}
+
+QList<int> IkiSaatSayfasi::sayfalar(int toplam) const {
+    return dolu_sayfalar(toplam, izgara.satir);
+}
 
 void IkiSaatSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                          const QList<Soru> &sorular) const {

@@ -1,7 +1,8 @@
 #pragma once
 // How the questions of each kind of exercise stand on a page: one clock a question on the page
-// grid, a start and an end clock a row, or clocks matched to a shuffled column. Each kind draws
-// the pupil's page and the key's; the page frame around them is shared.
+// grid, a start and an end clock a row, or clocks matched to a shuffled column, all below the
+// question however many lines it has. Each kind shares its questions out to pages and draws the
+// pupil's page and the key's; the page frame around them is shared.
 
 #include "calisma_ayarlari.h"
 #include "etkinlikler.h"
@@ -20,7 +21,8 @@ enum class BelgeTuru { Kagit, Anahtar, SinifListesi };
 class TekSaatSayfasi {
   public:
     TekSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim);
-    int sayfadaki() const { return izgara.sayfadaki(); }
+    // Full pages, and what is left on the last.
+    QList<int> sayfalar(int toplam) const;
     void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
@@ -32,7 +34,8 @@ class TekSaatSayfasi {
 class IkiSaatSayfasi {
   public:
     IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);
-    int sayfadaki() const { return 3; }
+    // A row of the grid a question: full pages, and what is left on the last.
+    QList<int> sayfalar(int toplam) const;
     void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
@@ -44,13 +47,18 @@ class IkiSaatSayfasi {
 class EslestirmeSayfasi {
   public:
     EslestirmeSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::Eslestirme &tanim);
-    int sayfadaki() const { return etkinlik::Eslestirme::Sayfadaki; }
+    // Pages balanced as etkinlik::Eslestirme::sayfalar shares them out.
+    QList<int> sayfalar(int toplam) const;
     void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
   private:
     etkinlik::Eslestirme tanim;
+    double ust;    // the top of the rows, below the question
+    double aralik; // from one row to the next, a fifth of the height from the question to the band
     double r;
+
+    double satir_y(int satir) const;
 };
 
 using SoruSayfasi = std::variant<TekSaatSayfasi, IkiSaatSayfasi, EslestirmeSayfasi>;

@@ -11,6 +11,7 @@
 #include "ham_veritabani.h"
 #include "imza.h"
 #include "saat_turleri.h"
+#include "soru_koku.h"
 
 #include <QComboBox>
 #include <QDirIterator>
@@ -1121,6 +1122,52 @@ class TestAnalogSaatSistemi : public QObject {
                                                         p->mutfak->combo_tur->currentText());
         QCOMPARE(p->mutfak->durum_cubugu->currentMessage(), QString());
         QCOMPARE(cikti.metin(), QString());
+    }
+
+    void uzun_soru_koku_yazilmaz_data() {
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::newRow("seven lines, main window") << 7 << false;
+        QTest::newRow("seven lines, workbench") << 7 << true;
+        QTest::newRow("twelve lines") << 12 << false;
+    }
+
+    // A question longer than a page holds writes nothing; the window says how long it may be and
+    // how long it is.
+    void uzun_soru_koku_yazilmaz() {
+        QFETCH(int, satir);
+        QFETCH(bool, tezgahtan);
+        const auto p = pencere_kur();
+        // Sixteen four-letter words fill a line of eighty characters.
+        p->soru_koku_input->setPlainText(
+            QStringList(16 * satir, QStringLiteral("saat")).join(QLatin1Char(' ')));
+        QCOMPARE(soru::satir_sayisi(p->soru_koku_input->toPlainText()), satir);
+        CiktiYakalayici cikti;
+        (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
+
+        const QString mesaj = QStringLiteral("Soru kökü kâğıda sığmıyor: en fazla 6 satır "
+                                             "olabilir, yazdığınız metin %1 satır.")
+                                  .arg(satir);
+        QCOMPARE(QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar")))
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .size(),
+                 0);
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].metin, mesaj);
+        QCOMPARE((tezgahtan ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(), mesaj);
+        QVERIFY(cikti.metin().contains(mesaj));
+    }
+
+    // Six lines, the most a page holds, are written as ever.
+    void alti_satirlik_soru_koku_yazilir() {
+        const auto p = pencere_kur();
+        p->soru_koku_input->setPlainText(
+            QStringList(16 * soru::EnFazlaSatir, QStringLiteral("saat")).join(QLatin1Char(' ')));
+        QCOMPARE(soru::satir_sayisi(p->soru_koku_input->toPlainText()), soru::EnFazlaSatir);
+        p->btn_pdf->click();
+        QVERIFY(QFile::exists(cikti(QString())));
+        QVERIFY(QFile::exists(cikti(anahtar_eki)));
+        QVERIFY(bildirimler.isEmpty());
     }
 };
 

@@ -62,10 +62,25 @@ QList<QRectF> parcalar(const QImage &resim) {
     return sonuc;
 }
 
-// A ring of any dial the sheets draw (2 cm radius or more); the hands inside one, even when
-// their box is square, are never that wide.
-bool kadran_mi(const QRectF &k) {
-    return k.width() > 3.5 * cm && qAbs(k.width() - k.height()) < 2;
+// A ring of any dial the sheets draw (1.2 cm radius or more): a square piece that reaches the
+// middle of each side of its box. The hands inside a dial, even when their box is square, never
+// reach all four; a dot is far smaller.
+bool kadran_mi(const QImage &resim, const QRectF &k) {
+    if (k.width() < 2.4 * cm || qAbs(k.width() - k.height()) >= 2)
+        return false;
+    const QPointF o = k.center() * Olcek;
+    const QPointF yari(k.width() / 2 * Olcek, k.height() / 2 * Olcek);
+    const auto dolu = [&](QPointF kenar, QPointF iceri) {
+        // A few pixels in, for the rounding of the box to points and back.
+        for (int d = 0; d <= 5; ++d) {
+            const QPoint p = (kenar + d * iceri).toPoint();
+            if (resim.rect().contains(p) && !bos(resim.pixel(p)))
+                return true;
+        }
+        return false;
+    };
+    return dolu(o - QPointF(0, yari.y()), {0, 1}) && dolu(o + QPointF(0, yari.y()), {0, -1}) &&
+           dolu(o - QPointF(yari.x(), 0), {1, 0}) && dolu(o + QPointF(yari.x(), 0), {-1, 0});
 }
 
 bool rakamlardan(const QString &metin) {
@@ -95,10 +110,10 @@ SayfaCizimi sayfa_cizimi(const Poppler::Page &sayfa) {
     SayfaCizimi sonuc;
     QList<CizilenSey> cizimler;
     for (const QRectF &k : parcalar(resim)) {
-        if (kadran_mi(k))
+        const bool kadran = kadran_mi(resim, k);
+        if (kadran)
             sonuc.kadranlar << k;
-        cizimler << CizilenSey{kadran_mi(k) ? QStringLiteral("kadran") : QStringLiteral("çizim"),
-                               k};
+        cizimler << CizilenSey{kadran ? QStringLiteral("kadran") : QStringLiteral("çizim"), k};
     }
 
     // Dials row by row from the top left, as the grid's slots run.

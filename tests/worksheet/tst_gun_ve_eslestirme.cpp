@@ -13,7 +13,10 @@
 #include <QMap>
 #include <QTest>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+#include <numeric>
 
 using namespace kagit_okuma;
 
@@ -97,6 +100,8 @@ class TstGunVeEslestirme : public QObject {
     void yirmiDortSaat_halfAfterNoonAndTheKeyDrawsThem();
     void eslestirme_data();
     void eslestirme();
+    void eslestirme_pagesDifferByOneRowAtMost_data();
+    void eslestirme_pagesDifferByOneRowAtMost();
 
   private:
     GeciciEvler evler;
@@ -160,8 +165,9 @@ void TstGunVeEslestirme::eslestirme_data() {
     QTest::newRow("words, fives") << etkinlik::OkunuslariylaEslestir << true << saat::BesinKatlari;
 }
 
-// Seven clocks in two groups: pages of five and two, times all different on a page, none in its
-// own clock's row; every clock of the key has exactly one red line, to the text of its own time.
+// Seven clocks in two groups: pages of four and three, times all different on a page, none in
+// its own clock's row; every clock of the key has exactly one red line, to the text of its own
+// time.
 void TstGunVeEslestirme::eslestirme() {
     QFETCH(QString, etkinlik);
     QFETCH(bool, okunusla);
@@ -184,7 +190,7 @@ void TstGunVeEslestirme::eslestirme() {
         for (int sayfa = 0; sayfa < 2; ++sayfa) {
             const EslestirmeSayfasi k = eslestirme_oku(kagit, sayfa);
             const EslestirmeSayfasi a = eslestirme_oku(anahtar, sayfa);
-            const int adet = sayfa == 0 ? 5 : 2;
+            const int adet = sayfa == 0 ? 4 : 3;
             QCOMPARE(k.saatler.size(), adet);
             QCOMPARE(k.metinler.size(), adet);
             QCOMPARE(a.metinler, k.metinler);
@@ -219,6 +225,41 @@ void TstGunVeEslestirme::eslestirme() {
         grup_saatleri << saatler;
     }
     QVERIFY(grup_saatleri[0] != grup_saatleri[1]);
+}
+
+void TstGunVeEslestirme::eslestirme_pagesDifferByOneRowAtMost_data() {
+    QTest::addColumn<int>("saat_sayisi");
+    for (int n = 1; n <= 50; ++n)
+        QTest::addRow("%d clocks", n) << n;
+}
+
+// Read from the written sheet, by the times of the right-hand column: as few pages as hold five
+// rows each, none of a single row unless the sheet has one clock, their sizes differing by one
+// at most; every page's rows stand where the first page's do.
+void TstGunVeEslestirme::eslestirme_pagesDifferByOneRowAtMost() {
+    QFETCH(int, saat_sayisi);
+    const YazilanKagit k = yaz(ayarlar_(etkinlik::SaatleriEslestir, saat_sayisi), evler.yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const int sayfa_sayisi = k.sayfa_sayisi() - 1; // the class list closes the sheet
+    QCOMPARE(sayfa_sayisi, (saat_sayisi + 4) / 5);
+    const QRegularExpression vakit(QStringLiteral("^\\d\\d:\\d\\d$"));
+    QList<int> boylar;
+    QList<int> ilk_satirlar;
+    for (int sayfa = 0; sayfa < sayfa_sayisi; ++sayfa) {
+        QList<int> satirlar;
+        for (const Kelime &w : kelimeler(*k.sayfa(sayfa)))
+            if (w.kutu.left() > 13.5 * cm && vakit.match(w.metin).hasMatch())
+                satirlar << qRound(w.kutu.center().y());
+        std::sort(satirlar.begin(), satirlar.end());
+        if (sayfa == 0)
+            ilk_satirlar = satirlar;
+        QCOMPARE(satirlar, ilk_satirlar.mid(0, satirlar.size()));
+        boylar << int(satirlar.size());
+    }
+    const auto [en_az, en_cok] = std::minmax_element(boylar.cbegin(), boylar.cend());
+    QVERIFY2(*en_cok <= 5 && *en_cok - *en_az <= 1, qPrintable(QDebug::toString(boylar)));
+    QVERIFY(saat_sayisi == 1 || *en_az > 1);
+    QCOMPARE(std::accumulate(boylar.cbegin(), boylar.cend(), 0), saat_sayisi);
 }
 
 QTEST_MAIN(TstGunVeEslestirme)

@@ -10,6 +10,7 @@
 #include "saat_okuma.h"
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
+#include "soru_koku.h"
 
 #include <QSet>
 #include <QTest>
@@ -24,7 +25,7 @@ namespace {
 constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 
-// Wraps to three lines: the grids leave room for that much question.
+// Wraps to three lines: the grids start a line lower than below two.
 const QString UcSatirlikSoru = QStringLiteral(
     "Aşağıdaki analog saatlerin kaçı gösterdiğini dikkatle okuyalım, akrep ile yelkovanın "
     "yerlerine bakalım ve her saatin altındaki yere gösterdiği zamanı özenle yazalım; "
@@ -51,14 +52,20 @@ QPointF merkez(const QRectF &kadran) {
     return {kadran.center().x(), 842.0 - kadran.center().y()};
 }
 
-// Checks one page: nothing touches, every thing between the question and the band stays in one
-// column, and the dials have at least `en_az_r`. Returns the dials.
-QList<QRectF> sayfayi_denetle(const YazilanKagit &k, int sayfa, int sutun, double en_az_r) {
+// The page's drawing, checking that nothing on it touches anything else.
+SayfaCizimi dokunmadan(const YazilanKagit &k, int sayfa) {
     const SayfaCizimi c = sayfa_cizimi(*k.sayfa(sayfa));
     const QStringList cakisan = cakisanlar(c.seyler);
     if (!cakisan.isEmpty())
         qWarning().noquote() << "page" << sayfa + 1 << "touching:" << cakisan;
     [&] { QVERIFY(cakisan.isEmpty()); }();
+    return c;
+}
+
+// Checks one page: nothing touches, every thing between the question and the band stays in one
+// column, and the dials have at least `en_az_r`. Returns the dials.
+QList<QRectF> sayfayi_denetle(const YazilanKagit &k, int sayfa, int sutun, double en_az_r) {
+    const SayfaCizimi c = dokunmadan(k, sayfa);
 
     double en_ust = 842;
     for (const QRectF &d : c.kadranlar) {
@@ -82,6 +89,23 @@ QList<QRectF> sayfayi_denetle(const YazilanKagit &k, int sayfa, int sutun, doubl
     return c.kadranlar;
 }
 
+// A question filling `satir` wrapped lines to the end.
+QString uzun_soru(int satir) {
+    const QStringList sozcukler =
+        QStringLiteral(
+            "Aşağıdaki saatlerin akrep ve yelkovanına dikkatle bakalım, gösterdikleri zamanı "
+            "okuyalım ve istenen yere özenle yazalım; bitirince arkadaşımızla karşılaştıralım.")
+            .split(QLatin1Char(' '));
+    QString metin;
+    for (int i = 0;; ++i) {
+        const QString daha = metin + (metin.isEmpty() ? QString() : QStringLiteral(" ")) +
+                             sozcukler[i % sozcukler.size()];
+        if (soru::satir_sayisi(daha) > satir)
+            return metin;
+        metin = daha;
+    }
+}
+
 bool yakin_nokta(QPointF a, QPointF b, double pay) {
     return std::hypot(a.x() - b.x(), a.y() - b.y()) <= pay;
 }
@@ -102,6 +126,10 @@ class TstSayfaDuzeni : public QObject {
     void dakikaliRakam_elapsedTimeRowsTouchNothing();
     void karisikSira_data();
     void karisikSira();
+    void uzunSoru_clocksStandBelowIt_data();
+    void uzunSoru_clocksStandBelowIt();
+    void kisaSoru_nineClocksKeepTheFixedGrid_data();
+    void kisaSoru_nineClocksKeepTheFixedGrid();
 
   private:
     GeciciEvler evler;
@@ -115,7 +143,7 @@ void TstSayfaDuzeni::buyukSaatler_data() {
     QTest::addColumn<QString>("etkinlik");
     QTest::addColumn<int>("sayfadaki");
     QTest::addColumn<double>("en_az_r");
-    const QList<std::pair<int, double>> izgaralar{{6, 2.6 * cm}, {4, 3.5 * cm}};
+    const QList<std::pair<int, double>> izgaralar{{6, 2.6 * cm}, {4, 3.45 * cm}};
     for (const QString &e : etkinlik::etkinlikler()) {
         if (!etkinlik::tanimi(e).izgarali())
             continue;
@@ -277,6 +305,95 @@ void TstSayfaDuzeni::karisikSira() {
         }
     }
     QVERIFY2(ilk_saatler.size() > 3, "a shuffled sheet should not always start at the same hour");
+}
+
+void TstSayfaDuzeni::uzunSoru_clocksStandBelowIt_data() {
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("sayfadaki");
+    QTest::addColumn<QString>("rakam_stili");
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<int>("satir");
+    QTest::addColumn<QList<int>>("kadranlar"); // dials on each clock page
+    struct Sayfa {
+        const char *ad;
+        QString etkinlik;
+        int sayfadaki;
+        QString rakam_stili;
+        int saat_sayisi;
+        QList<int> kadranlar;
+    };
+    const QList<Sayfa> sayfalar{
+        {"9 (3 x 3)", etkinlik::SaatiOku, 9, saat::NormalRakam, 10, {9, 1}},
+        {"4 (2 x 2), minute numbers", etkinlik::OkunusunuYaz, 4, saat::DakikaliRakam, 5, {4, 1}},
+        {"elapsed time", etkinlik::GecenSureyiBul, 9, saat::NormalRakam, 4, {6, 2}},
+        {"elapsed time, minute numbers",
+         etkinlik::BitisSaatiniGoster,
+         9,
+         saat::DakikaliRakam,
+         4,
+         {6, 2}},
+        {"matching", etkinlik::SaatleriEslestir, 9, saat::NormalRakam, 10, {5, 5}},
+        {"matching in words, minute numbers",
+         etkinlik::OkunuslariylaEslestir,
+         9,
+         saat::DakikaliRakam,
+         10,
+         {5, 5}},
+    };
+    for (const Sayfa &s : sayfalar)
+        for (const int satir : {3, 4, soru::EnFazlaSatir})
+            QTest::addRow("%s, %d lines", s.ad, satir) << s.etkinlik << s.sayfadaki << s.rakam_stili
+                                                       << s.saat_sayisi << satir << s.kadranlar;
+}
+
+// A question of three lines or more, up to the most a page takes: printed whole on every clock
+// page, and nothing on the pages of sheet and key touches anything else, the band included.
+void TstSayfaDuzeni::uzunSoru_clocksStandBelowIt() {
+    QFETCH(QString, etkinlik);
+    QFETCH(int, sayfadaki);
+    QFETCH(QString, rakam_stili);
+    QFETCH(int, saat_sayisi);
+    QFETCH(int, satir);
+    QFETCH(QList<int>, kadranlar);
+    CalismaAyarlari ayarlar = duzenli(etkinlik, sayfadaki, saat_sayisi, rakam_stili);
+    ayarlar.soru_koku = uzun_soru(satir);
+    QCOMPARE(soru::satir_sayisi(ayarlar.soru_koku), satir);
+    const YazilanCift c = anahtarli_yaz(ayarlar, evler.yeni_ev());
+    QVERIFY2(c.kagit.belge, qPrintable(c.kagit.sonuc.hata));
+    QVERIFY2(c.anahtar.belge, qPrintable(c.anahtar.sonuc.hata));
+    QCOMPARE(c.anahtar.sayfa_sayisi(), kadranlar.size());
+    const QString soru_metni =
+        QStringLiteral("SORU: ") + soru::satirlari(ayarlar.soru_koku).join(QLatin1Char(' '));
+    for (const YazilanKagit *k : {&c.kagit, &c.anahtar})
+        for (int sayfa = 0; sayfa < kadranlar.size(); ++sayfa) {
+            QVERIFY(sayfa_metni(*k->sayfa(sayfa)).contains(soru_metni));
+            QCOMPARE(dokunmadan(*k, sayfa).kadranlar.size(), kadranlar[sayfa]);
+        }
+    QVERIFY(sayfa_metni(*c.kagit.sayfa(kadranlar.size() - 1)).contains(QStringLiteral("SÜREÇ")));
+}
+
+void TstSayfaDuzeni::kisaSoru_nineClocksKeepTheFixedGrid_data() {
+    QTest::addColumn<int>("satir");
+    QTest::newRow("one line") << 1;
+    QTest::newRow("two lines") << 2;
+}
+
+// Below a question of one or two lines the nine clocks stand where they always did: 2.2 cm
+// dials, 6 cm apart across from 4.5 cm, 6.5 cm apart down from 7 cm below the top.
+void TstSayfaDuzeni::kisaSoru_nineClocksKeepTheFixedGrid() {
+    QFETCH(int, satir);
+    CalismaAyarlari ayarlar = duzenli(etkinlik::SaatiOku, 9, 9);
+    ayarlar.soru_koku = uzun_soru(satir);
+    QCOMPARE(soru::satir_sayisi(ayarlar.soru_koku), satir);
+    const YazilanKagit k = yaz(ayarlar, evler.yeni_ev());
+    QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
+    const QList<QRectF> kadranlar = dokunmadan(k, 0).kadranlar;
+    QCOMPARE(kadranlar.size(), 9);
+    for (int yuva = 0; yuva < 9; ++yuva) {
+        const QPointF yer((4.5 + 6 * (yuva % 3)) * cm, (7 + 6.5 * (yuva / 3)) * cm);
+        QVERIFY(yakin_nokta(kadranlar[yuva].center(), yer, 1));
+        QVERIFY(qAbs(yaricap(kadranlar[yuva]) - 2.2 * cm) < 0.5);
+    }
 }
 
 QTEST_MAIN(TstSayfaDuzeni)
