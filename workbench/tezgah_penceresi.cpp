@@ -46,6 +46,9 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
 
     layout = new QHBoxLayout;
     ayarlar_layout = new QVBoxLayout;
+    // A pixel under the style's usual six between rows, so the dialog with every choice still
+    // fits a 1366 x 768 screen; the grid of choices below inherits it.
+    ayarlar_layout->setSpacing(5);
 
     btn_akrep_renk = buton(QStringLiteral("Akrep Rengi"), renk_butonu_stili);
     btn_yelkovan_renk = buton(QStringLiteral("Yelkovan Rengi"), renk_butonu_stili);
