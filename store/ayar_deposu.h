@@ -9,7 +9,8 @@
 
 class AyarDeposu {
   public:
-    // `sutunlar` describes the table; tests give one with a column of their own.
+    // `sutunlar` describes the table and must outlive the store; tests give a description of
+    // their own.
     explicit AyarDeposu(QString dosya_yolu, AyarSutunlari sutunlar = ayar_sutunlari());
 
     bool dosya_var() const;
