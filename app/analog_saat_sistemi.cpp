@@ -208,14 +208,15 @@ void AnalogSaatSistemi::db_yukle(QStatusBar *cubuk) {
         return;
     }
     // The design first: its exercise may rewrite a default stem, and the row's own stem must win.
-    mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
+    const UygulanmayanDegerler uygulanmayan =
+        mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
     // setText lets the text edit decide between plain and rich text, as typing a tag would not.
     soru_koku_input->setText(kayit->soru_koku);
     meb_not_input->setText(kayit->meb_not);
     ogretmen_ad_input->setText(kayit->ogretmen);
     mutfak->yenile();
     QCoreApplication::processEvents();
-    bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no()));
+    bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no(), uygulanmayan));
 }
 
 void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {

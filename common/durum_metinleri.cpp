@@ -1,11 +1,46 @@
 #include "durum_metinleri.h"
 
+#include <algorithm>
+
 namespace durum_metni {
 
 namespace {
 
 QString kayit_no(qint64 kayit) {
     return QStringLiteral(" (kayıt %1)").arg(kayit);
+}
+
+QString alan_adi(AyarAlani alan) {
+    switch (alan) {
+    case AyarAlani::SaatTuru:
+        return QStringLiteral("saat türü");
+    case AyarAlani::RakamStili:
+        return QStringLiteral("rakam stili");
+    case AyarAlani::Etkinlik:
+        return QStringLiteral("etkinlik");
+    case AyarAlani::SayfadakiSaat:
+        return QStringLiteral("sayfadaki saat");
+    case AyarAlani::SaatSirasi:
+        return QStringLiteral("saat sırası");
+    case AyarAlani::SinifListesi:
+        return QStringLiteral("sınıf listesi");
+    case AyarAlani::Baski:
+        return QStringLiteral("baskı");
+    }
+    return {};
+}
+
+// "; tanınmayan saat türü 'X', rakam stili 'Y' ve etkinlik 'Z' için seçim değişmedi", or nothing.
+QString uygulanmayanlar(const UygulanmayanDegerler &liste) {
+    if (liste.isEmpty())
+        return {};
+    QStringList adlar;
+    for (const UygulanmayanDeger &u : liste)
+        adlar << alan_adi(u.alan) + QStringLiteral(" '") + u.deger + QLatin1Char('\'');
+    const QString son = adlar.takeLast();
+    const QString hepsi =
+        adlar.isEmpty() ? son : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
+    return QStringLiteral("; tanınmayan ") + hepsi + QStringLiteral(" için seçim değişmedi");
 }
 
 } // namespace
@@ -15,8 +50,14 @@ DurumMesaji kaydedildi(const QString &tur) {
             {QStringLiteral("Sistem veritabanına kaydedildi.")}};
 }
 
-DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit) {
-    return {QStringLiteral("Geri yüklendi: ") + tur + kayit_no(kayit),
+DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit,
+                          const UygulanmayanDegerler &uygulanmayan) {
+    const bool tur_uygulandi =
+        std::none_of(uygulanmayan.cbegin(), uygulanmayan.cend(),
+                     [](const UygulanmayanDeger &u) { return u.alan == AyarAlani::SaatTuru; });
+    return {QStringLiteral("Geri yüklendi") +
+                (tur_uygulandi ? QStringLiteral(": ") + tur : QString()) + kayit_no(kayit) +
+                uygulanmayanlar(uygulanmayan),
             {QStringLiteral("Ayarlar geri yüklendi.")}};
 }
 
@@ -24,8 +65,10 @@ DurumMesaji geri_yuklenecek_kayit_yok() {
     return {QStringLiteral("Geri yüklenecek kayıtlı ayar yok"), {}};
 }
 
-DurumMesaji tur_kaydi_getirildi(const QString &tur, qint64 kayit) {
-    return {QStringLiteral("Son ayarlar getirildi: ") + tur + kayit_no(kayit),
+DurumMesaji tur_kaydi_getirildi(const QString &tur, qint64 kayit,
+                                const UygulanmayanDegerler &uygulanmayan) {
+    return {QStringLiteral("Son ayarlar getirildi: ") + tur + kayit_no(kayit) +
+                uygulanmayanlar(uygulanmayan),
             {tur + QStringLiteral(" için son ayarlar başarıyla yüklendi.")}};
 }
 

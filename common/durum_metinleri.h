@@ -5,20 +5,45 @@
 
 #include "bildirim.h"
 
+#include <QList>
 #include <QString>
+
+// The choices of a stored row the workbench may not know.
+enum class AyarAlani {
+    SaatTuru,
+    RakamStili,
+    Etkinlik,
+    SayfadakiSaat,
+    SaatSirasi,
+    SinifListesi,
+    Baski
+};
+
+// A stored value that is not one of the window's items: the selection stayed as it was.
+struct UygulanmayanDeger {
+    AyarAlani alan;
+    QString deger;
+
+    bool operator==(const UygulanmayanDeger &) const = default;
+};
+using UygulanmayanDegerler = QList<UygulanmayanDeger>;
 
 namespace durum_metni {
 
 // "DB'ye Kaydet": the row of clock type `tur` is stored.
 DurumMesaji kaydedildi(const QString &tur);
 
-// "DB Geri Yükle": row `kayit` (its id), of clock type `tur`, is back in both windows.
-DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit);
+// "DB Geri Yükle": row `kayit` (its id), of clock type `tur`, is back in both windows, but for
+// `uygulanmayan`, each named in the status line; a clock type among them is not called restored.
+DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit,
+                          const UygulanmayanDegerler &uygulanmayan = {});
 // "DB Geri Yükle" with nothing saved yet.
 DurumMesaji geri_yuklenecek_kayit_yok();
 
-// "Seçili Türün Son Ayarlarını Getir": row `kayit` of clock type `tur` is in the workbench.
-DurumMesaji tur_kaydi_getirildi(const QString &tur, qint64 kayit);
+// "Seçili Türün Son Ayarlarını Getir": row `kayit` of clock type `tur` is in the workbench, but
+// for `uygulanmayan`, each named in the status line.
+DurumMesaji tur_kaydi_getirildi(const QString &tur, qint64 kayit,
+                                const UygulanmayanDegerler &uygulanmayan = {});
 // The same when nothing of clock type `tur` was saved. `dosya_var` tells whether the settings
 // file is there at all; standard output has only ever spoken of a file without the row.
 DurumMesaji tur_kaydi_yok(const QString &tur, bool dosya_var);

@@ -1,7 +1,5 @@
 #include "ayar_deposu.h"
 
-#include "etkinlikler.h"
-#include "sayfa_duzeni.h"
 #include "veritabani.h"
 
 #include <QDir>
@@ -10,58 +8,16 @@
 #include <QStringList>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <array>
-#include <climits>
-#include <iterator>
-
 namespace {
 
-// No AUTOINCREMENT: a new row gets one more than the largest id left after the delete, so the id
-// of a re-saved newest row is given out again and id order stays save order.
-constexpr const char *TabloyuOlustur =
-    "CREATE TABLE IF NOT EXISTS ayarlar (id INTEGER PRIMARY KEY, soru_koku TEXT, meb_not TEXT, "
-    "ogretmen TEXT, akrep_renk TEXT, yelkovan_renk TEXT, cerceve_renk TEXT, dakika_renk TEXT, "
-    "saat_turu TEXT, rakam_stili TEXT, saat_sayisi INTEGER, etkinlik TEXT, grup_sayisi INTEGER, "
-    "sayfadaki_saat INTEGER, saat_sirasi TEXT)";
-// Added after the first eleven, which keep their places for readers that know only those; a table
-// made before them gets them in the transaction of its next save.
-struct YeniSutun {
-    const char *ad;
-    const char *ekle;
-};
-constexpr YeniSutun YeniSutunlar[] = {
-    {"etkinlik", "ALTER TABLE ayarlar ADD COLUMN etkinlik TEXT"},
-    {"grup_sayisi", "ALTER TABLE ayarlar ADD COLUMN grup_sayisi INTEGER"},
-    {"sayfadaki_saat", "ALTER TABLE ayarlar ADD COLUMN sayfadaki_saat INTEGER"},
-    {"saat_sirasi", "ALTER TABLE ayarlar ADD COLUMN saat_sirasi TEXT"},
-};
 constexpr const char *SutunBilgisi = "PRAGMA table_info(ayarlar)";
 constexpr const char *TuruSil = "DELETE FROM ayarlar WHERE saat_turu = ?1";
-constexpr const char *SatirEkle =
-    "INSERT INTO ayarlar (soru_koku, meb_not, ogretmen, akrep_renk, yelkovan_renk, cerceve_renk, "
-    "dakika_renk, saat_turu, rakam_stili, saat_sayisi, etkinlik, grup_sayisi, sayfadaki_saat, "
-    "saat_sirasi) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)";
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
 constexpr const char *SayfaSayisi = "PRAGMA page_count";
 constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
 constexpr const char *TurunSonSatiri =
     "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
-// A row is read by column name: a column someone added by hand, before or after ours, or a table
-// in another order would otherwise shift every value after it without a word. Every table the
-// program made has the first ten; the next two came with exercises and groups, the last two with
-// the page grid and the hour order.
-constexpr const char *OkunanSutunlar[] = {
-    "soru_koku",    "meb_not",     "ogretmen",       "akrep_renk",  "yelkovan_renk",
-    "cerceve_renk", "dakika_renk", "saat_turu",      "rakam_stili", "saat_sayisi",
-    "etkinlik",     "grup_sayisi", "sayfadaki_saat", "saat_sirasi"};
-constexpr int ZorunluSutunSayisi = 10;
-// Where each of OkunanSutunlar stands in the query's row; -1 for one the table lacks.
-using SutunSiralari = std::array<int, std::size(OkunanSutunlar)>;
-// What a row saved before exercises and groups, or a NULL there, was made with.
-constexpr int EskiGrupSayisi = 1;
-
 const QString Kaydedilemedi = QStringLiteral("ayarlar kaydedilemedi");
 const QString Okunamadi = QStringLiteral("ayarlar okunamadı");
 
@@ -107,7 +63,7 @@ QString sqlite_hatasi(const Veritabani &vt, const QString &sonuc, const QString 
 
 // Adds the columns a table made before them lacks. Called inside the transaction of the row, so
 // a save that fails or is killed leaves the old table or the whole new one.
-bool eksik_sutunlari_ekle(Veritabani &vt) {
+bool eksik_sutunlari_ekle(Veritabani &vt, AyarSutunlari sutunlar) {
     QStringList adlar;
     {
         Ifade bilgi(vt, SutunBilgisi);
@@ -119,79 +75,30 @@ bool eksik_sutunlari_ekle(Veritabani &vt) {
         if (adim == Ifade::Adim::Hata)
             return false;
     }
-    for (const YeniSutun &sutun : YeniSutunlar) {
+    for (const AyarSutunu &sutun : sutunlar) {
         // SQLite compares column names without case.
-        if (!adlar.contains(QLatin1String(sutun.ad), Qt::CaseInsensitive) &&
-            !vt.calistir(sutun.ekle))
+        if (ayar_sql::sonradan_eklenir(sutun) &&
+            !adlar.contains(QLatin1String(ayar_sql::adi(sutun)), Qt::CaseInsensitive) &&
+            !vt.calistir(ayar_sql::sutunu_ekle(sutun).constData()))
             return false;
     }
     return true;
 }
 
-bool satiri_yaz(Veritabani &vt, const CalismaAyarlari &a) {
+bool satiri_yaz(Veritabani &vt, AyarSutunlari sutunlar, const CalismaAyarlari &a) {
     Islem islem(vt);
-    if (!islem.basladi() || !eksik_sutunlari_ekle(vt))
+    if (!islem.basladi() || !eksik_sutunlari_ekle(vt, sutunlar))
         return false;
 
     Ifade sil(vt, TuruSil);
     if (!sil.hazir() || !sil.bagla(1, a.saat_turu) || sil.adim() != Ifade::Adim::Bitti)
         return false;
 
-    Ifade ekle(vt, SatirEkle);
-    if (!ekle.hazir())
-        return false;
-    const QString metinler[] = {a.soru_koku,   a.meb_not,       a.ogretmen,
-                                a.akrep_renk,  a.yelkovan_renk, a.cerceve_renk,
-                                a.dakika_renk, a.saat_turu,     a.rakam_stili};
-    int sira = 1;
-    for (const QString &metin : metinler) {
-        if (!ekle.bagla(sira++, metin))
-            return false;
-    }
-    if (!ekle.bagla(sira++, a.saat_sayisi) || !ekle.bagla(sira++, a.etkinlik) ||
-        !ekle.bagla(sira++, a.grup_sayisi) || !ekle.bagla(sira++, a.sayfadaki_saat) ||
-        !ekle.bagla(sira, a.saat_sirasi) || ekle.adim() != Ifade::Adim::Bitti)
+    Ifade ekle(vt, ayar_sql::satiri_ekle(sutunlar).constData());
+    if (!ekle.hazir() || !degerleri_bagla(ekle, sutunlar, a) || ekle.adim() != Ifade::Adim::Bitti)
         return false;
 
     return islem.onayla();
-}
-
-// A count written by someone else may be anything; keep it an int and let the spin box clamp.
-int int_araliginda(qint64 sayi) {
-    return int(std::clamp<qint64>(sayi, INT_MIN, INT_MAX));
-}
-
-// nullopt when the table lacks one of the columns every table the program made has.
-std::optional<SutunSiralari> sutun_siralari(const Ifade &sorgu) {
-    SutunSiralari siralar;
-    for (size_t i = 0; i < siralar.size(); ++i) {
-        siralar[i] = sorgu.sutun_sirasi(OkunanSutunlar[i]);
-        if (siralar[i] < 0 && int(i) < ZorunluSutunSayisi)
-            return std::nullopt;
-    }
-    return siralar;
-}
-
-CalismaAyarlari satirdan(const Ifade &s, const SutunSiralari &k) {
-    CalismaAyarlari a;
-    a.soru_koku = s.metin(k[0]);
-    a.meb_not = s.metin(k[1]);
-    a.ogretmen = s.metin(k[2]);
-    a.akrep_renk = s.metin(k[3]);
-    a.yelkovan_renk = s.metin(k[4]);
-    a.cerceve_renk = s.metin(k[5]);
-    a.dakika_renk = s.metin(k[6]);
-    a.saat_turu = s.metin(k[7]);
-    a.rakam_stili = s.metin(k[8]);
-    a.saat_sayisi = int_araliginda(s.tamsayi(k[9]));
-    // A row from a table made before these columns, or a NULL in them, was made with these.
-    a.etkinlik = s.bos(k[10]) ? etkinlik::SaatiOku : s.metin(k[10]);
-    a.grup_sayisi = s.bos(k[11]) ? EskiGrupSayisi : int_araliginda(s.tamsayi(k[11]));
-    // Likewise before the page grid and the hour order: nine clocks a page, hours in order.
-    a.sayfadaki_saat =
-        s.bos(k[12]) ? duzen::VarsayilanSaatSayisi : int_araliginda(s.tamsayi(k[12]));
-    a.saat_sirasi = s.bos(k[13]) ? duzen::Sirayla : s.metin(k[13]);
-    return a;
 }
 
 // The one value of a query that returns a single integer; nullopt when it fails.
@@ -204,8 +111,9 @@ std::optional<qint64> tek_deger(Veritabani &vt, const char *sql) {
 
 // Runs one of the two row queries; `tur` is bound when the query has a parameter. `kayit` gets
 // the id of the row found.
-std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, const QString *tur,
-                                         QString &hata, qint64 &kayit) {
+std::optional<CalismaAyarlari> satir_oku(const QString &yol, AyarSutunlari sutunlar,
+                                         const char *sql, const QString *tur, QString &hata,
+                                         qint64 &kayit) {
     hata.clear();
     // A load never creates the file: no file simply means nothing was saved yet.
     if (!QFileInfo::exists(yol))
@@ -248,7 +156,9 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
         hata = sqlite_hatasi(vt, Okunamadi, yol);
         return std::nullopt;
     }
-    const std::optional<SutunSiralari> siralar = sutun_siralari(sorgu);
+    // By column name: a column someone added by hand, before or after ours, or a table in another
+    // order would otherwise shift every value after it without a word.
+    const std::optional<QList<int>> siralar = sutun_siralari(sorgu, sutunlar);
     if (!siralar) {
         hata = hata_metni(QStringLiteral("Veritabanındaki ayarlar tablosunun sütunları eksik"),
                           Okunamadi, yol, {});
@@ -257,7 +167,7 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
     switch (sorgu.adim()) {
     case Ifade::Adim::Satir:
         kayit = sorgu.tamsayi(sorgu.sutun_sirasi("id"));
-        return satirdan(sorgu, *siralar);
+        return satirdan(sorgu, sutunlar, *siralar);
     case Ifade::Adim::Bitti:
         return std::nullopt;
     case Ifade::Adim::Hata:
@@ -269,7 +179,8 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, const char *sql, co
 
 } // namespace
 
-AyarDeposu::AyarDeposu(QString dosya_yolu) : yol(std::move(dosya_yolu)) {}
+AyarDeposu::AyarDeposu(QString dosya_yolu, AyarSutunlari sutun_tanimi)
+    : yol(std::move(dosya_yolu)), sutunlar(sutun_tanimi) {}
 
 bool AyarDeposu::dosya_var() const {
     return QFileInfo::exists(yol);
@@ -282,8 +193,9 @@ bool AyarDeposu::kaydet(const CalismaAyarlari &ayarlar) {
     {
         Veritabani vt;
         // The table is created in its own statement, ahead of the transaction of the row.
-        tamam = vt.ac(yol, Veritabani::Kip::YazOlustur) && vt.calistir(TabloyuOlustur) &&
-                satiri_yaz(vt, ayarlar);
+        tamam = vt.ac(yol, Veritabani::Kip::YazOlustur) &&
+                vt.calistir(ayar_sql::tabloyu_olustur(sutunlar).constData()) &&
+                satiri_yaz(vt, sutunlar, ayarlar);
         if (!tamam)
             son_hata = sqlite_hatasi(vt, Kaydedilemedi, yol);
     }
@@ -295,9 +207,9 @@ bool AyarDeposu::kaydet(const CalismaAyarlari &ayarlar) {
 }
 
 std::optional<CalismaAyarlari> AyarDeposu::en_eski_kayit() {
-    return satir_oku(yol, EnEskiSatir, nullptr, son_hata, son_kayit);
+    return satir_oku(yol, sutunlar, EnEskiSatir, nullptr, son_hata, son_kayit);
 }
 
 std::optional<CalismaAyarlari> AyarDeposu::turun_son_kaydi(const QString &saat_turu) {
-    return satir_oku(yol, TurunSonSatiri, &saat_turu, son_hata, son_kayit);
+    return satir_oku(yol, sutunlar, TurunSonSatiri, &saat_turu, son_hata, son_kayit);
 }

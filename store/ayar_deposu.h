@@ -1,6 +1,7 @@
 #pragma once
 // The saved worksheet settings: one row per clock type in the table `ayarlar` of a SQLite file.
 
+#include "ayar_sutunlari.h"
 #include "calisma_ayarlari.h"
 
 #include <QString>
@@ -8,7 +9,9 @@
 
 class AyarDeposu {
   public:
-    explicit AyarDeposu(QString dosya_yolu);
+    // `sutunlar` describes the table and must outlive the store; tests give a description of
+    // their own.
+    explicit AyarDeposu(QString dosya_yolu, AyarSutunlari sutunlar = ayar_sutunlari());
 
     bool dosya_var() const;
 
@@ -19,10 +22,9 @@ class AyarDeposu {
 
     // The loads never create the file. They roll back what a save cut off by a crash left, so they
     // see the last commit; an empty database, such as a first save cut off leaves, has no row.
-    // A row saved before exercises and groups comes back as etkinlik::SaatiOku with one group, one
-    // saved before the page grid and the hour order with nine clocks a page in order.
-    // Values are found by column name, so columns added by someone else, anywhere, and a table
-    // in another order read right.
+    // A column a row was saved before (or a NULL there) reads what the description gives for
+    // older rows. Values are found by column name, so columns added by someone else, anywhere, and
+    // a table in another order read right.
 
     // The row with the smallest id. nullopt with an empty hata() when there is no row.
     std::optional<CalismaAyarlari> en_eski_kayit();
@@ -38,6 +40,7 @@ class AyarDeposu {
 
   private:
     QString yol;
+    AyarSutunlari sutunlar;
     QString son_hata;
     qint64 son_kayit = 0;
 };

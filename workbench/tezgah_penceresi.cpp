@@ -2,7 +2,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
-#include "durum_metinleri.h"
+#include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
@@ -46,6 +46,9 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
 
     layout = new QHBoxLayout;
     ayarlar_layout = new QVBoxLayout;
+    // A pixel under the style's usual six between rows, so the dialog with every choice still
+    // fits a 1366 x 768 screen; the grid of choices below inherits it.
+    ayarlar_layout->setSpacing(5);
 
     btn_akrep_renk = buton(QStringLiteral("Akrep Rengi"), renk_butonu_stili);
     btn_yelkovan_renk = buton(QStringLiteral("Yelkovan Rengi"), renk_butonu_stili);
@@ -86,17 +89,28 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Grup Sayısı:</b>")));
     ayarlar_layout->addWidget(spin_grup_sayisi);
 
-    // The page's grid and hour order side by side, so the dialog still fits a laptop's screen.
+    // Two choices a row, each under its heading, so the dialog still fits a laptop's screen.
     combo_sayfadaki_saat = new QComboBox;
     for (const duzen::Izgara &izgara : duzen::izgaralar())
         combo_sayfadaki_saat->addItem(izgara.metin, izgara.saat_sayisi);
     combo_saat_sirasi = new QComboBox;
     combo_saat_sirasi->addItems(duzen::siralar());
+    combo_sinif_listesi = new QComboBox;
+    combo_sinif_listesi->addItems(sinif_listesi::secenekler());
+    combo_baski = new QComboBox;
+    combo_baski->addItems(baski::secenekler());
     sayfa_duzeni_layout = new QGridLayout;
-    sayfa_duzeni_layout->addWidget(new QLabel(QStringLiteral("<b>Sayfadaki Saat:</b>")), 0, 0);
-    sayfa_duzeni_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Sırası:</b>")), 0, 1);
-    sayfa_duzeni_layout->addWidget(combo_sayfadaki_saat, 1, 0);
-    sayfa_duzeni_layout->addWidget(combo_saat_sirasi, 1, 1);
+    const std::pair<QString, QComboBox *> ikililer[] = {
+        {QStringLiteral("<b>Sayfadaki Saat:</b>"), combo_sayfadaki_saat},
+        {QStringLiteral("<b>Saat Sırası:</b>"), combo_saat_sirasi},
+        {QStringLiteral("<b>Sınıf Listesi:</b>"), combo_sinif_listesi},
+        {QStringLiteral("<b>Baskı:</b>"), combo_baski}};
+    for (int i = 0; i < int(std::size(ikililer)); ++i) {
+        const auto &[baslik, kutu] = ikililer[i];
+        const int satir = i / 2 * 2;
+        sayfa_duzeni_layout->addWidget(new QLabel(baslik), satir, i % 2);
+        sayfa_duzeni_layout->addWidget(kutu, satir + 1, i % 2);
+    }
     ayarlar_layout->addLayout(sayfa_duzeni_layout);
 
     btn_son_ayarlar = buton(QStringLiteral("🔄 Seçili Türün Son Ayarlarını Getir"),
@@ -140,6 +154,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     // the group count are not connected: the preview always shows the design with its hands.
     connect(combo_tur, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
+    // The preview shows the greys of a black-and-white print.
+    connect(combo_baski, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
     // Elapsed-time and matching questions lay out pages of their own, whatever the grid says.
     const auto izgara_gecerli_mi = [this] {
@@ -165,6 +181,8 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.grup_sayisi = spin_grup_sayisi->value();
     ayarlar.sayfadaki_saat = combo_sayfadaki_saat->currentData().toInt();
     ayarlar.saat_sirasi = combo_saat_sirasi->currentText();
+    ayarlar.sinif_listesi = combo_sinif_listesi->currentText();
+    ayarlar.baski = combo_baski->currentText();
 }
 
 void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -174,17 +192,32 @@ void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
     renk_dakika = QColor(ayarlar.dakika_renk);
 }
 
-void TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur) {
+UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
+                                                      TurDahil tur) {
+    UygulanmayanDegerler uygulanmayan;
+    const auto sec = [&uygulanmayan](QComboBox *kutu, int sira, AyarAlani alan,
+                                     const QString &deger) {
+        if (sira >= 0)
+            kutu->setCurrentIndex(sira);
+        else
+            uygulanmayan.append({alan, deger});
+    };
+    const auto metinle_sec = [&sec](QComboBox *kutu, AyarAlani alan, const QString &metin) {
+        sec(kutu, kutu->findText(metin), alan, metin);
+    };
     renkleri_uygula(ayarlar);
     if (tur == TurDahil::Evet)
-        combo_tur->setCurrentText(ayarlar.saat_turu);
-    combo_rakam->setCurrentText(ayarlar.rakam_stili);
+        metinle_sec(combo_tur, AyarAlani::SaatTuru, ayarlar.saat_turu);
+    metinle_sec(combo_rakam, AyarAlani::RakamStili, ayarlar.rakam_stili);
     spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
-    combo_etkinlik->setCurrentText(ayarlar.etkinlik);
+    metinle_sec(combo_etkinlik, AyarAlani::Etkinlik, ayarlar.etkinlik);
     spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
-    if (const int sira = combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat); sira >= 0)
-        combo_sayfadaki_saat->setCurrentIndex(sira);
-    combo_saat_sirasi->setCurrentText(ayarlar.saat_sirasi);
+    sec(combo_sayfadaki_saat, combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat),
+        AyarAlani::SayfadakiSaat, QString::number(ayarlar.sayfadaki_saat));
+    metinle_sec(combo_saat_sirasi, AyarAlani::SaatSirasi, ayarlar.saat_sirasi);
+    metinle_sec(combo_sinif_listesi, AyarAlani::SinifListesi, ayarlar.sinif_listesi);
+    metinle_sec(combo_baski, AyarAlani::Baski, ayarlar.baski);
+    return uygulanmayan;
 }
 
 OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {
@@ -230,9 +263,9 @@ void TezgahPenceresi::tur_bazli_yukle() {
             bildir(durum_cubugu, durum_metni::tur_kaydi_yok(tur, true));
         return;
     }
-    tasarimi_uygula(*kayit, TurDahil::Hayir);
+    const UygulanmayanDegerler uygulanmayan = tasarimi_uygula(*kayit, TurDahil::Hayir);
     yenile();
-    bildir(durum_cubugu, durum_metni::tur_kaydi_getirildi(tur, depo.kayit_no()));
+    bildir(durum_cubugu, durum_metni::tur_kaydi_getirildi(tur, depo.kayit_no(), uygulanmayan));
 }
 
 void TezgahPenceresi::sayi_etiketini_guncelle() {

@@ -1,9 +1,11 @@
 #pragma once
 // The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
-// the number of groups, the page grid and the hour order, and shows the design in a live preview.
+// the number of groups, the page grid, the hour order, where the class list goes and colour or
+// black-and-white print, and shows the design in a live preview.
 // Its quick-PDF, save and restore buttons are wired by the main window.
 
 #include "calisma_ayarlari.h"
+#include "durum_metinleri.h"
 #include "onizleme_alani.h"
 
 #include <QColor>
@@ -39,7 +41,8 @@ class TezgahPenceresi : public QDialog {
 
     QHBoxLayout *layout = nullptr;
     QVBoxLayout *ayarlar_layout = nullptr;
-    QGridLayout *sayfa_duzeni_layout = nullptr; // the page grid and the hour order, side by side
+    // The page grid and the hour order side by side, the class list and the print under them.
+    QGridLayout *sayfa_duzeni_layout = nullptr;
     QPushButton *btn_akrep_renk = nullptr;
     QPushButton *btn_yelkovan_renk = nullptr;
     QPushButton *btn_cerceve_renk = nullptr;
@@ -53,6 +56,8 @@ class TezgahPenceresi : public QDialog {
     QSpinBox *spin_grup_sayisi = nullptr;
     QComboBox *combo_sayfadaki_saat = nullptr; // one-clock exercises only
     QComboBox *combo_saat_sirasi = nullptr;
+    QComboBox *combo_sinif_listesi = nullptr;
+    QComboBox *combo_baski = nullptr;
     QPushButton *btn_son_ayarlar = nullptr;
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
@@ -67,9 +72,10 @@ class TezgahPenceresi : public QDialog {
     // Fills the workbench fields of `ayarlar` from the current state.
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
     // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
-    // the group count, the page grid and the hour order through the widgets' ordinary setters: an
-    // unknown text or grid keeps the selection, the counts are clamped.
-    void tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
+    // the group count, the page grid, the hour order, the class list and the print through the
+    // widgets' ordinary setters: the counts are clamped, and a text or grid the window has no item
+    // for keeps the selection and is returned, so the teacher can be told.
+    UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
     // Sets the four colours parsed from their stored names.
     void renkleri_uygula(const CalismaAyarlari &ayarlar);
     OnizlemeTasarimi onizleme_tasarimi() const;

@@ -5,6 +5,7 @@
 #include "analog_saat_sistemi.h"
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "cikti_secenekleri.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
@@ -58,10 +59,12 @@ CalismaAyarlari beklenen_varsayilanlar() {
     a.grup_sayisi = 1;
     a.sayfadaki_saat = 9;
     a.saat_sirasi = QStringLiteral("Sırayla");
+    a.sinif_listesi = QStringLiteral("Kâğıdın Sonunda");
+    a.baski = QStringLiteral("Renkli");
     return a;
 }
 
-// Puts the twelve values into both windows the way a teacher would type and pick them; the
+// Puts the values into both windows the way a teacher would type and pick them; the
 // exercise before the stem, which it may otherwise rewrite.
 void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
     p.mutfak->combo_etkinlik->setCurrentText(a.etkinlik);
@@ -69,6 +72,8 @@ void ayarlari_gir(AnalogSaatSistemi &p, const CalismaAyarlari &a) {
     p.mutfak->combo_sayfadaki_saat->setCurrentIndex(
         p.mutfak->combo_sayfadaki_saat->findData(a.sayfadaki_saat));
     p.mutfak->combo_saat_sirasi->setCurrentText(a.saat_sirasi);
+    p.mutfak->combo_sinif_listesi->setCurrentText(a.sinif_listesi);
+    p.mutfak->combo_baski->setCurrentText(a.baski);
     p.soru_koku_input->setPlainText(a.soru_koku);
     p.meb_not_input->setPlainText(a.meb_not);
     p.ogretmen_ad_input->setText(a.ogretmen);
@@ -97,6 +102,8 @@ CalismaAyarlari ozel_ayarlar(const QString &tur) {
     a.grup_sayisi = 3;
     a.sayfadaki_saat = 6;
     a.saat_sirasi = QStringLiteral("Karışık");
+    a.sinif_listesi = QStringLiteral("Ayrı Dosyada");
+    a.baski = QStringLiteral("Siyah-Beyaz");
     return a;
 }
 
@@ -824,21 +831,27 @@ class TestAnalogSaatSistemi : public QObject {
         QTest::addColumn<int>("kayitli_grup");
         QTest::addColumn<QString>("beklenen_etkinlik");
         QTest::addColumn<int>("beklenen_grup");
+        QTest::addColumn<QString>("durum");
 
         for (const bool tur_bazli : {false, true}) {
             const QString yol =
                 tur_bazli ? QStringLiteral("recall: ") : QStringLiteral("restore: ");
+            const QString durum = tur_bazli
+                                      ? QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)")
+                                      : QStringLiteral("Geri yüklendi: Yarım (kayıt 1)");
             const auto satir = [&](const char *ad) -> QTestData & {
                 return QTest::newRow(qPrintable(yol + QLatin1String(ad))) << tur_bazli;
             };
-            satir("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4;
+            satir("as written") << etkinlik::SaatiGoster << 4 << etkinlik::SaatiGoster << 4
+                                << durum;
             // The exercise selected before the load is "Okunuşundan Göster".
-            satir("unknown exercise keeps the selection")
-                << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2;
+            satir("unknown exercise keeps the selection and is named")
+                << "Saati Çiz" << 2 << etkinlik::OkunusundanGoster << 2
+                << durum + QStringLiteral("; tanınmayan etkinlik 'Saati Çiz' için seçim değişmedi");
             satir("group count above 4 is clamped")
-                << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4;
+                << etkinlik::OkunusunuYaz << 7 << etkinlik::OkunusunuYaz << 4 << durum;
             satir("group count below 1 is clamped")
-                << etkinlik::SaatiOku << 0 << etkinlik::SaatiOku << 1;
+                << etkinlik::SaatiOku << 0 << etkinlik::SaatiOku << 1 << durum;
         }
     }
 
@@ -848,6 +861,7 @@ class TestAnalogSaatSistemi : public QObject {
         QFETCH(int, kayitli_grup);
         QFETCH(QString, beklenen_etkinlik);
         QFETCH(int, beklenen_grup);
+        QFETCH(QString, durum);
 
         {
             AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
@@ -867,6 +881,155 @@ class TestAnalogSaatSistemi : public QObject {
         QCOMPARE(okunan.etkinlik, beklenen_etkinlik);
         QCOMPARE(okunan.grup_sayisi, beklenen_grup);
         QCOMPARE(okunan.saat_sayisi, 37); // the row was applied
+        QCOMPARE((tur_bazli ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(), durum);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A row edited by hand, with choices the windows do not offer: the selections stay, the status
+    // line names each value left out, and standard output keeps its one line.
+    void taninmayan_degerler_durum_satirinda_sayilir_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::addColumn<QString>("degisiklik"); // SET clause of the hand edit
+        QTest::addColumn<QString>("durum");
+
+        const QString yuklendi = QStringLiteral("Geri yüklendi: Yarım (kayıt 1)");
+        const QString getirildi = QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)");
+        const QString degismedi = QStringLiteral(" için seçim değişmedi");
+        const QString tur = QStringLiteral("saat_turu = 'Çeyrek Saat'");
+        const QString rakam = QStringLiteral("rakam_stili = 'Çivi Yazısı'");
+        const QString etkinlik = QStringLiteral("etkinlik = 'Saati Çiz'");
+        const QString ucu = tur + QStringLiteral(", ") + rakam + QStringLiteral(", ") + etkinlik;
+
+        QTest::newRow("restore: known row")
+            << false << QStringLiteral("grup_sayisi = 2") << yuklendi;
+        QTest::newRow("restore: unknown clock type")
+            << false << tur
+            << QStringLiteral("Geri yüklendi (kayıt 1); tanınmayan saat türü 'Çeyrek Saat'") +
+                   degismedi;
+        QTest::newRow("restore: unknown numeral style")
+            << false << rakam
+            << yuklendi + QStringLiteral("; tanınmayan rakam stili 'Çivi Yazısı'") + degismedi;
+        QTest::newRow("restore: unknown exercise")
+            << false << etkinlik
+            << yuklendi + QStringLiteral("; tanınmayan etkinlik 'Saati Çiz'") + degismedi;
+        QTest::newRow("restore: all three")
+            << false << ucu
+            << QStringLiteral("Geri yüklendi (kayıt 1); tanınmayan saat türü 'Çeyrek Saat', "
+                              "rakam stili 'Çivi Yazısı' ve etkinlik 'Saati Çiz'") +
+                   degismedi;
+        QTest::newRow("restore: page grid, hour order, class list and print")
+            << false
+            << QStringLiteral("sayfadaki_saat = 7, saat_sirasi = 'Rastgele', "
+                              "sinif_listesi = 'Arkada', baski = 'Sepya'")
+            << yuklendi +
+                   QStringLiteral("; tanınmayan sayfadaki saat '7', saat sırası 'Rastgele', "
+                                  "sınıf listesi 'Arkada' ve baskı 'Sepya'") +
+                   degismedi;
+        QTest::newRow("recall: known row")
+            << true << QStringLiteral("grup_sayisi = 2") << getirildi;
+        QTest::newRow("recall: unknown numeral style and exercise")
+            << true << rakam + QStringLiteral(", ") + etkinlik
+            << getirildi +
+                   QStringLiteral(
+                       "; tanınmayan rakam stili 'Çivi Yazısı' ve etkinlik 'Saati Çiz'") +
+                   degismedi;
+    }
+
+    void taninmayan_degerler_durum_satirinda_sayilir() {
+        QFETCH(bool, tur_bazli);
+        QFETCH(QString, degisiklik);
+        QFETCH(QString, durum);
+
+        const QString db = QStringLiteral("saat_sistemi.db");
+        AyarDeposu depo(db);
+        QVERIFY2(depo.kaydet(ozel_ayarlar(saat::Yarim)), qPrintable(depo.hata()));
+        QVERIFY(Ham(db).calistir(QStringLiteral("UPDATE ayarlar SET ") + degisiklik));
+
+        const auto p = pencere_kur();
+        // A selection unlike the row's everywhere, to see that what is unknown stays.
+        CalismaAyarlari once = beklenen_varsayilanlar();
+        once.saat_turu = saat::Yarim;
+        ayarlari_gir(*p, once);
+        CiktiYakalayici cikti;
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+
+        QCOMPARE(cikti.metin(), tur_bazli
+                                    ? QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n")
+                                    : QStringLiteral("Ayarlar geri yüklendi.\n"));
+        QCOMPARE((tur_bazli ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(), durum);
+        const CalismaAyarlari okunan = p->ayarlari_topla();
+        const CalismaAyarlari kayitli = ozel_ayarlar(saat::Yarim);
+        QCOMPARE(okunan.rakam_stili, degisiklik.contains(QLatin1String("rakam"))
+                                         ? once.rakam_stili
+                                         : kayitli.rakam_stili);
+        QCOMPARE(okunan.etkinlik,
+                 degisiklik.contains(QLatin1String("etkinlik")) ? once.etkinlik : kayitli.etkinlik);
+        QCOMPARE(okunan.baski,
+                 degisiklik.contains(QLatin1String("baski")) ? once.baski : kayitli.baski);
+        QCOMPARE(okunan.saat_sayisi, kayitli.saat_sayisi); // the rest of the row was applied
+        QCOMPARE(okunan.saat_turu, saat::Yarim);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // Where the class list goes and the print come back after a save and a restart, by a restore
+    // as by a recall of the clock type.
+    void sinif_listesi_ve_baski_yeniden_baslatinca_doner_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::addColumn<QString>("sinif_listesi");
+        QTest::addColumn<QString>("baski");
+        for (const bool tur_bazli : {false, true})
+            for (const QString &liste : {sinif_listesi::AyriDosyada, sinif_listesi::Yok})
+                QTest::addRow("%s, %s", tur_bazli ? "recall" : "restore", qPrintable(liste))
+                    << tur_bazli << liste << baski::SiyahBeyaz;
+    }
+
+    void sinif_listesi_ve_baski_yeniden_baslatinca_doner() {
+        QFETCH(bool, tur_bazli);
+        QFETCH(QString, sinif_listesi);
+        QFETCH(QString, baski);
+        {
+            const auto p = pencere_kur();
+            p->mutfak->combo_tur->setCurrentText(saat::CeyrekKala);
+            p->mutfak->combo_sinif_listesi->setCurrentText(sinif_listesi);
+            p->mutfak->combo_baski->setCurrentText(baski);
+            p->btn_db_save->click();
+        }
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::CeyrekKala);
+        QCOMPARE(p->mutfak->combo_sinif_listesi->currentText(), sinif_listesi::KagidinSonunda);
+        QCOMPARE(p->mutfak->combo_baski->currentText(), baski::Renkli);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+        QCOMPARE(p->mutfak->combo_sinif_listesi->currentText(), sinif_listesi);
+        QCOMPARE(p->mutfak->combo_baski->currentText(), baski);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A database of the program before these choices: its row brings back today's sheet, and
+    // the status line names nothing as unknown.
+    void eski_veritabani_varsayilan_secimleri_getirir_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::newRow("restore") << false;
+        QTest::newRow("recall") << true;
+    }
+
+    void eski_veritabani_varsayilan_secimleri_getirir() {
+        QFETCH(bool, tur_bazli);
+        {
+            Ham h(QStringLiteral("saat_sistemi.db"));
+            QVERIFY(eski_tablo_olustur(h));
+            QVERIFY(eski_satir_ekle(h, ozel_ayarlar(saat::Yarim)));
+        }
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        p->mutfak->combo_sinif_listesi->setCurrentText(sinif_listesi::Yok);
+        p->mutfak->combo_baski->setCurrentText(baski::SiyahBeyaz);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+
+        QCOMPARE(p->mutfak->combo_sinif_listesi->currentText(), sinif_listesi::KagidinSonunda);
+        QCOMPARE(p->mutfak->combo_baski->currentText(), baski::Renkli);
+        QCOMPARE((tur_bazli ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(),
+                 tur_bazli ? QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)")
+                           : QStringLiteral("Geri yüklendi: Yarım (kayıt 1)"));
         QVERIFY(bildirimler.isEmpty());
     }
 

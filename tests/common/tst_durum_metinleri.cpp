@@ -27,6 +27,35 @@ void TstDurumMetinleri::metinler_data() {
     QTest::newRow("restored") << geri_yuklendi(saat::Yarim, 3)
                               << QStringLiteral("Geri yüklendi: Yarım (kayıt 3)")
                               << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    using A = AyarAlani;
+    QTest::newRow("restored, one value unknown")
+        << geri_yuklendi(saat::Yarim, 3, {{A::RakamStili, QStringLiteral("Çivi Yazısı")}})
+        << QStringLiteral("Geri yüklendi: Yarım (kayıt 3); tanınmayan rakam stili 'Çivi Yazısı' "
+                          "için seçim değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    QTest::newRow("restored, the clock type unknown: the type is not called restored")
+        << geri_yuklendi(QStringLiteral("Çeyrek Saat"), 1,
+                         {{A::SaatTuru, QStringLiteral("Çeyrek Saat")}})
+        << QStringLiteral("Geri yüklendi (kayıt 1); tanınmayan saat türü 'Çeyrek Saat' için seçim "
+                          "değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    QTest::newRow("restored, two unknown")
+        << geri_yuklendi(saat::Yarim, 2,
+                         {{A::Etkinlik, QStringLiteral("Saati Çiz")},
+                          {A::SayfadakiSaat, QStringLiteral("7")}})
+        << QStringLiteral("Geri yüklendi: Yarım (kayıt 2); tanınmayan etkinlik 'Saati Çiz' ve "
+                          "sayfadaki saat '7' için seçim değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    QTest::newRow("restored, four unknown")
+        << geri_yuklendi(saat::Yarim, 2,
+                         {{A::SaatSirasi, QStringLiteral("Rastgele")},
+                          {A::SinifListesi, QStringLiteral("Arkada")},
+                          {A::Baski, QStringLiteral("Sepya")},
+                          {A::Etkinlik, QString()}})
+        << QStringLiteral("Geri yüklendi: Yarım (kayıt 2); tanınmayan saat sırası 'Rastgele', "
+                          "sınıf listesi 'Arkada', baskı 'Sepya' ve etkinlik '' için seçim "
+                          "değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
     QTest::newRow("nothing to restore")
         << geri_yuklenecek_kayit_yok() << QStringLiteral("Geri yüklenecek kayıtlı ayar yok")
         << QStringList{};
@@ -35,6 +64,11 @@ void TstDurumMetinleri::metinler_data() {
                               << QStringList{
                                      QStringLiteral("Çeyrek Kala için son ayarlar başarıyla "
                                                     "yüklendi.")};
+    QTest::newRow("recalled, one value unknown")
+        << tur_kaydi_getirildi(saat::CeyrekKala, 12, {{A::Baski, QStringLiteral("Sepya")}})
+        << QStringLiteral("Son ayarlar getirildi: Çeyrek Kala (kayıt 12); tanınmayan baskı "
+                          "'Sepya' için seçim değişmedi")
+        << QStringList{QStringLiteral("Çeyrek Kala için son ayarlar başarıyla yüklendi.")};
     QTest::newRow("nothing of the type in the file")
         << tur_kaydi_yok(saat::TamSaat, true)
         << QStringLiteral("Bu saat türü için kayıtlı ayar yok: Tam Saat")

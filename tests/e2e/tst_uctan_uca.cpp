@@ -29,12 +29,12 @@ const QString renk_diyalogu_basligi = QStringLiteral("Renk Seç");
 const int hizli_pdf_adimi = 1;
 const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
-// Back from the recall button: the hour order, the page grid (only while a one-clock exercise is
-// chosen), the group count, the exercise, the clock count, the numeral style, the clock type,
-// then the colour buttons.
-const int grup_sayisi_adimi = -3;
-const int saat_turu_adimi = -7;
-const int dakika_rengi_adimi = -8;
+// Back from the recall button: the print, the class list, the hour order, the page grid (only while
+// a one-clock exercise is chosen), the group count, the exercise, the clock count, the numeral
+// style, the clock type, then the colour buttons.
+const int grup_sayisi_adimi = -5;
+const int saat_turu_adimi = -9;
+const int dakika_rengi_adimi = -10;
 
 // The times written as digits ("09:45") on the first `sayfa_sayisi` pages, page by page and
 // each page top to bottom, left to right: the order of the clocks, whatever the drawing order.
@@ -339,7 +339,8 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     QVERIFY(ekran.tus(QStringLiteral("Up"))); // 1 -> 2 groups
     QVERIFY(sekme(-1));
     QVERIFY(ekran.tus(QStringLiteral("Down"))); // Saati Oku -> Saati Göster
-    QVERIFY(sekme(5)); // the group count, the page grid, the hour order, recall, quick PDF
+    // The group count, the page grid, the hour order, the class list, the print, recall, quick PDF.
+    QVERIFY(sekme(7));
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
     // Both groups' sheets are opened, keys are not.
@@ -383,7 +384,8 @@ void TstUctanUca::teacherPrintsElapsedTime() {
     for (int i = 0; i < 4; ++i) // Saati Oku -> ... -> Geçen Süreyi Bul
         QVERIFY(ekran.tus(QStringLiteral("Down")));
     // The page grid is not offered to an elapsed-time exercise: Tab passes it by.
-    QVERIFY(sekme(4)); // the group count, the hour order, recall, quick PDF
+    // The group count, the hour order, the class list, the print, recall, quick PDF.
+    QVERIFY(sekme(6));
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
     QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() > onceden_acilan, 10000);

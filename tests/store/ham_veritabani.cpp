@@ -1,5 +1,6 @@
 #include "ham_veritabani.h"
 
+#include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "sayfa_duzeni.h"
 
@@ -125,5 +126,7 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.grup_sayisi = 1;
     a.sayfadaki_saat = duzen::VarsayilanSaatSayisi;
     a.saat_sirasi = duzen::Sirayla;
+    a.sinif_listesi = sinif_listesi::KagidinSonunda;
+    a.baski = baski::Renkli;
     return a;
 }

@@ -47,5 +47,6 @@ bool eski_tablo_olustur(Ham &h);
 // Adds `a` to that table the way the program of then saved it: ten values by name, the id given
 // by SQLite. Any table with those columns takes it, whatever their order.
 bool eski_satir_ekle(Ham &h, const CalismaAyarlari &a);
-// What the store brings back for such a row: `a` made as "Saati Oku" with one group.
+// What the store brings back for such a row: `a` made as "Saati Oku" with one group, nine clocks a
+// page in order, the class list at the end of the sheet and in colour.
 CalismaAyarlari eskiden(CalismaAyarlari a);

@@ -4,6 +4,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "cikti_secenekleri.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
 #include "renk.h"
@@ -21,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
+
+Q_DECLARE_METATYPE(UygulanmayanDegerler)
 
 namespace {
 
@@ -69,6 +72,8 @@ CalismaAyarlari kayitli_ayarlar(const QString &tur) {
     a.grup_sayisi = 3;
     a.sayfadaki_saat = 6;
     a.saat_sirasi = QStringLiteral("Karışık");
+    a.sinif_listesi = QStringLiteral("Yok");
+    a.baski = QStringLiteral("Siyah-Beyaz");
     return a;
 }
 
@@ -196,6 +201,107 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(okunan.saat_sirasi, QStringLiteral("Karışık"));
     }
 
+    void sinif_listesi_ve_baski_secenekleri() {
+        TezgahPenceresi t;
+        QCOMPARE(ogeler(t.combo_sinif_listesi),
+                 (QStringList{QStringLiteral("Kâğıdın Sonunda"), QStringLiteral("Ayrı Dosyada"),
+                              QStringLiteral("Yok")}));
+        QCOMPARE(ogeler(t.combo_baski),
+                 (QStringList{QStringLiteral("Renkli"), QStringLiteral("Siyah-Beyaz")}));
+        CalismaAyarlari okunan;
+        t.tasarimi_oku(okunan);
+        QCOMPARE(okunan.sinif_listesi, varsayilan_ayarlar().sinif_listesi);
+        QCOMPARE(okunan.baski, varsayilan_ayarlar().baski);
+
+        t.combo_sinif_listesi->setCurrentIndex(1);
+        t.combo_baski->setCurrentIndex(1);
+        t.tasarimi_oku(okunan);
+        QCOMPARE(okunan.sinif_listesi, QStringLiteral("Ayrı Dosyada"));
+        QCOMPARE(okunan.baski, QStringLiteral("Siyah-Beyaz"));
+    }
+
+    // What applying cannot select is handed back, named by its setting and stored text, and the
+    // selection stays; everything else of the row is applied.
+    void tasarimi_uygula_tanimadigini_dondurur_data() {
+        QTest::addColumn<QString>("alan");
+        QTest::addColumn<bool>("tur_dahil");
+        QTest::addColumn<UygulanmayanDegerler>("beklenen");
+
+        using A = AyarAlani;
+        const auto satir = [](const char *ad, const QString &alan, bool tur_dahil,
+                              const UygulanmayanDegerler &beklenen) {
+            QTest::newRow(ad) << alan << tur_dahil << beklenen;
+        };
+        satir("all known", QString(), true, {});
+        satir("clock type", "tur", true, {{A::SaatTuru, "Çeyrek Saat"}});
+        satir("clock type, not applied by a recall", "tur", false, {});
+        satir("numeral style", "rakam", true, {{A::RakamStili, "Çivi Yazısı"}});
+        satir("exercise", "etkinlik", true, {{A::Etkinlik, "Saati Çiz"}});
+        satir("page grid", "izgara", true, {{A::SayfadakiSaat, "7"}});
+        satir("hour order", "sira", true, {{A::SaatSirasi, "Rastgele"}});
+        satir("class list", "liste", true, {{A::SinifListesi, "Arkada"}});
+        satir("print", "baski", true, {{A::Baski, "Sepya"}});
+        satir("all of them, in the column's order", "hepsi", true,
+              {{A::SaatTuru, "Çeyrek Saat"},
+               {A::RakamStili, "Çivi Yazısı"},
+               {A::Etkinlik, "Saati Çiz"},
+               {A::SayfadakiSaat, "7"},
+               {A::SaatSirasi, "Rastgele"},
+               {A::SinifListesi, "Arkada"},
+               {A::Baski, "Sepya"}});
+    }
+
+    void tasarimi_uygula_tanimadigini_dondurur() {
+        QFETCH(QString, alan);
+        QFETCH(bool, tur_dahil);
+        QFETCH(UygulanmayanDegerler, beklenen);
+
+        CalismaAyarlari a = kayitli_ayarlar(saat::Yarim);
+        const bool hepsi = alan == QLatin1String("hepsi");
+        const auto bozulur = [&](const char *ad) { return hepsi || alan == QLatin1String(ad); };
+        if (bozulur("tur"))
+            a.saat_turu = QStringLiteral("Çeyrek Saat");
+        if (bozulur("rakam"))
+            a.rakam_stili = QStringLiteral("Çivi Yazısı");
+        if (bozulur("etkinlik"))
+            a.etkinlik = QStringLiteral("Saati Çiz");
+        if (bozulur("izgara"))
+            a.sayfadaki_saat = 7;
+        if (bozulur("sira"))
+            a.saat_sirasi = QStringLiteral("Rastgele");
+        if (bozulur("liste"))
+            a.sinif_listesi = QStringLiteral("Arkada");
+        if (bozulur("baski"))
+            a.baski = QStringLiteral("Sepya");
+
+        TezgahPenceresi t;
+        const CalismaAyarlari once = tasarim(t);
+        QCOMPARE(t.tasarimi_uygula(a, tur_dahil ? TezgahPenceresi::TurDahil::Evet
+                                                : TezgahPenceresi::TurDahil::Hayir),
+                 beklenen);
+
+        // Each unknown value kept the default selection; the rest is the row's.
+        CalismaAyarlari sonra = a;
+        sonra.soru_koku.clear();
+        sonra.meb_not.clear();
+        sonra.ogretmen.clear();
+        if (bozulur("tur") || !tur_dahil)
+            sonra.saat_turu = once.saat_turu;
+        if (bozulur("rakam"))
+            sonra.rakam_stili = once.rakam_stili;
+        if (bozulur("etkinlik"))
+            sonra.etkinlik = once.etkinlik;
+        if (bozulur("izgara"))
+            sonra.sayfadaki_saat = once.sayfadaki_saat;
+        if (bozulur("sira"))
+            sonra.saat_sirasi = once.saat_sirasi;
+        if (bozulur("liste"))
+            sonra.sinif_listesi = once.sinif_listesi;
+        if (bozulur("baski"))
+            sonra.baski = once.baski;
+        QCOMPARE(tasarim(t), sonra);
+    }
+
     // Elapsed-time and matching questions have pages of their own: the grid is offered for
     // one-clock ones only.
     void sayfadaki_saat_yalniz_tek_saatli_etkinliklerde() {
@@ -251,8 +357,9 @@ class TestTezgahPenceresi : public QObject {
         const QList<QWidget *> beklenen{
             t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
-            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.btn_son_ayarlar,
-            t.btn_hizli_pdf,    t.btn_tezgah_save,      t.btn_tezgah_load};
+            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
+            t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
+            t.btn_tezgah_load};
         QCOMPARE(sira, beklenen);
     }
 
@@ -325,6 +432,16 @@ class TestTezgahPenceresi : public QObject {
             QCOMPARE(qobject_cast<QLabel *>(etiket)->text(), yazi);
         QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(1, 0)->widget(), t.combo_sayfadaki_saat);
         QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(1, 1)->widget(), t.combo_saat_sirasi);
+        // The class list and the print form a second row of two under them.
+        QCOMPARE(
+            qobject_cast<QLabel *>(t.sayfa_duzeni_layout->itemAtPosition(2, 0)->widget())->text(),
+            QStringLiteral("<b>Sınıf Listesi:</b>"));
+        QCOMPARE(
+            qobject_cast<QLabel *>(t.sayfa_duzeni_layout->itemAtPosition(2, 1)->widget())->text(),
+            QStringLiteral("<b>Baskı:</b>"));
+        QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(3, 0)->widget(), t.combo_sinif_listesi);
+        QCOMPARE(t.sayfa_duzeni_layout->itemAtPosition(3, 1)->widget(), t.combo_baski);
+        QCOMPARE(t.sayfa_duzeni_layout->rowCount(), 4);
         QLayoutItem *esneme = t.ayarlar_layout->itemAt(18);
         QVERIFY(esneme->spacerItem());
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
@@ -470,6 +587,8 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("clock count") << "sayi" << false;
         QTest::newRow("exercise") << "etkinlik" << false;
         QTest::newRow("group count") << "grup" << false;
+        QTest::newRow("print") << "baski" << true;
+        QTest::newRow("class list") << "sinif_listesi" << false;
     }
 
     void onizleme_yenileme_istekleri() {
@@ -490,6 +609,10 @@ class TestTezgahPenceresi : public QObject {
             t.combo_etkinlik->setCurrentText(etkinlik::SaatiGoster);
         else if (degisim == QLatin1String("grup"))
             t.spin_grup_sayisi->setValue(3);
+        else if (degisim == QLatin1String("baski"))
+            t.combo_baski->setCurrentText(baski::SiyahBeyaz);
+        else if (degisim == QLatin1String("sinif_listesi"))
+            t.combo_sinif_listesi->setCurrentText(sinif_listesi::Yok);
         else
             t.spin_saat_sayisi->setValue(33);
 
@@ -523,17 +646,21 @@ class TestTezgahPenceresi : public QObject {
         QTest::addColumn<QString>("beklenen_rakam");
         QTest::addColumn<int>("beklenen_sayi");
         QTest::addColumn<QString>("beklenen_renk");
+        QTest::addColumn<QString>("durum");
 
+        const QString getirildi = QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)");
         QTest::newRow("as saved") << saat::RomenRakami << 37 << "#aabbcc" << saat::RomenRakami << 37
-                                  << "#aabbcc";
-        QTest::newRow("unknown style keeps the selection")
-            << "Çivi Yazısı" << 37 << "#aabbcc" << saat::NormalRakam << 37 << "#aabbcc";
+                                  << "#aabbcc" << getirildi;
+        QTest::newRow("unknown style keeps the selection and is named")
+            << "Çivi Yazısı" << 37 << "#aabbcc" << saat::NormalRakam << 37 << "#aabbcc"
+            << getirildi + QStringLiteral("; tanınmayan rakam stili 'Çivi Yazısı' için seçim "
+                                          "değişmedi");
         QTest::newRow("count above 50 is clamped")
-            << saat::Rakamsiz << 99 << "#aabbcc" << saat::Rakamsiz << 50 << "#aabbcc";
+            << saat::Rakamsiz << 99 << "#aabbcc" << saat::Rakamsiz << 50 << "#aabbcc" << getirildi;
         QTest::newRow("count below 1 is clamped")
-            << saat::Rakamsiz << 0 << "#aabbcc" << saat::Rakamsiz << 1 << "#aabbcc";
+            << saat::Rakamsiz << 0 << "#aabbcc" << saat::Rakamsiz << 1 << "#aabbcc" << getirildi;
         QTest::newRow("named colour")
-            << saat::RomenRakami << 5 << "red" << saat::RomenRakami << 5 << "#ff0000";
+            << saat::RomenRakami << 5 << "red" << saat::RomenRakami << 5 << "#ff0000" << getirildi;
     }
 
     void tur_bazli_yukleme_tasarimi_getirir() {
@@ -543,6 +670,7 @@ class TestTezgahPenceresi : public QObject {
         QFETCH(QString, beklenen_rakam);
         QFETCH(int, beklenen_sayi);
         QFETCH(QString, beklenen_renk);
+        QFETCH(QString, durum);
 
         CalismaAyarlari yarim = kayitli_ayarlar(saat::Yarim);
         yarim.dakika_renk = kayitli_renk;
@@ -560,8 +688,7 @@ class TestTezgahPenceresi : public QObject {
 
         QCOMPARE(cikti.metin(), QStringLiteral("Yarım için son ayarlar başarıyla yüklendi.\n"));
         // The first row saved.
-        QCOMPARE(t.durum_cubugu->currentMessage(),
-                 QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)"));
+        QCOMPARE(t.durum_cubugu->currentMessage(), durum);
         CalismaAyarlari beklenen = yarim;
         beklenen.soru_koku.clear();
         beklenen.meb_not.clear();
