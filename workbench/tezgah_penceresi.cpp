@@ -226,7 +226,8 @@ OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {
             renk_cerceve,
             renk_dakika,
             combo_tur->currentText(),
-            combo_rakam->currentText()};
+            combo_rakam->currentText(),
+            combo_baski->currentText() == baski::SiyahBeyaz};
 }
 
 void TezgahPenceresi::renk_sec(const QString &hedef) {

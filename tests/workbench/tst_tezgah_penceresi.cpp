@@ -220,6 +220,29 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(okunan.baski, QStringLiteral("Siyah-Beyaz"));
     }
 
+    // With "Siyah-Beyaz" the preview shows the coloured design in the paper's greys.
+    void siyah_beyaz_onizlemesi_gri() {
+        TezgahPenceresi t;
+        t.renk_cerceve = QColor(QStringLiteral("#099369"));
+        t.renk_akrep = QColor(QStringLiteral("#ff0000"));
+        const auto renkli_piksel_var = [&t] {
+            const QImage resim = t.onizleme_alani->grab().toImage();
+            for (int y = 0; y < resim.height(); ++y)
+                for (int x = 0; x < resim.width(); ++x) {
+                    const QRgb p = resim.pixel(x, y);
+                    if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                        return true;
+                }
+            return false;
+        };
+        // The green border is the widget's own, around the face; only the face is looked at.
+        t.onizleme_alani->setStyleSheet(QStringLiteral("background-color: white; border: none;"));
+        QVERIFY(renkli_piksel_var());
+        t.combo_baski->setCurrentText(QStringLiteral("Siyah-Beyaz"));
+        QVERIFY(t.onizleme_tasarimi().siyah_beyaz);
+        QVERIFY(!renkli_piksel_var());
+    }
+
     // What applying cannot select is handed back, named by its setting and stored text, and the
     // selection stays; everything else of the row is applied.
     void tasarimi_uygula_tanimadigini_dondurur_data() {
