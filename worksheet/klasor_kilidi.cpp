@@ -1,0 +1,53 @@
+#include "klasor_kilidi.h"
+
+#include "cikti_adlari.h"
+
+#include <QDir>
+
+namespace {
+
+// A set of four groups of fifty clocks takes well under a second; ten leave room for a slow
+// computer without the window seeming to hang for good.
+std::chrono::milliseconds beklenen{10000};
+
+// A lock file whose owner cannot be read (a copy killed between creating it and writing its
+// process id into it) counts as left over once it is this old, well within one wait. The lock
+// of a live copy is never taken however old: the system lock on the file keeps it.
+constexpr std::chrono::milliseconds Bayat{4000};
+
+} // namespace
+
+// A lock rather than a check of each name alone: the number must be free for every file of the
+// set, and the clean-up must not take another copy's file in the middle of its write for a
+// leftover. QLockFile notices the lock of a copy that was killed (its process is gone) and takes
+// it over, so a crash never blocks the folder.
+KlasorKilidi::KlasorKilidi(const QString &klasor)
+    : yol(klasor), kilit(QDir(klasor).filePath(cikti_adi::KilitAdi)) {
+    kilit.setStaleLockTime(Bayat);
+    if (kilit.tryLock(beklenen))
+        return;
+    switch (kilit.error()) {
+    case QLockFile::LockFailedError:
+        neden = QStringLiteral("klasöre başka bir Morvane penceresi yazıyor; biraz sonra yeniden "
+                               "deneyin");
+        break;
+    case QLockFile::PermissionError:
+        neden = QStringLiteral("bu klasöre yazma izni yok: %1").arg(QDir::toNativeSeparators(yol));
+        break;
+    default:
+        neden = QStringLiteral("klasör kilitlenemedi");
+        break;
+    }
+}
+
+QString KlasorKilidi::dosya(const QString &ad) const {
+    return QDir(yol).filePath(ad);
+}
+
+std::chrono::milliseconds KlasorKilidi::bekleme() {
+    return beklenen;
+}
+
+void KlasorKilidi::bekleme_ayarla(std::chrono::milliseconds sure) {
+    beklenen = sure;
+}
