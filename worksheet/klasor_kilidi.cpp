@@ -2,7 +2,9 @@
 
 #include "cikti_adlari.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QThread>
 
 namespace {
 
@@ -15,6 +17,8 @@ std::chrono::milliseconds beklenen{10000};
 // of a live copy is never taken however old: the system lock on the file keeps it.
 constexpr std::chrono::milliseconds Bayat{4000};
 
+constexpr std::chrono::milliseconds Aralik{20};
+
 } // namespace
 
 // A lock rather than a check of each name alone: the number must be free for every file of the
@@ -24,7 +28,15 @@ constexpr std::chrono::milliseconds Bayat{4000};
 KlasorKilidi::KlasorKilidi(const QString &klasor)
     : yol(klasor), kilit(QDir(klasor).filePath(cikti_adi::KilitAdi)) {
     kilit.setStaleLockTime(Bayat);
-    if (kilit.tryLock(beklenen))
+    // Asked again every few milliseconds rather than by QLockFile's own waits, which double from
+    // a tenth of a second: the other copy's set is mostly done sooner.
+    const QDeadlineTimer son(beklenen);
+    while (!kilit.tryLock(0)) {
+        if (kilit.error() != QLockFile::LockFailedError || son.hasExpired())
+            break;
+        QThread::msleep(Aralik.count());
+    }
+    if (kilit.isLocked())
         return;
     switch (kilit.error()) {
     case QLockFile::LockFailedError:

@@ -123,8 +123,12 @@ void TstIkiKopya::ayniSaniyedeIkiKopya_writeWholeSetsUnderNumbersOfTheirOwn() {
                 QVERIFY2(c.waitForReadyRead(BeklemeMs), qPrintable(c.readAllStandardError()));
             QCOMPARE(c.readLine().trimmed(), QByteArray("hazir"));
         }
+        // Written through at once: QProcess would otherwise hold the second line back until
+        // the first child has finished.
         for (QProcess &c : cocuklar)
             c.write("basla\n");
+        for (QProcess &c : cocuklar)
+            QVERIFY(c.waitForBytesWritten(BeklemeMs));
         std::array<QString, 2> durumlar;
         for (std::size_t i = 0; i < cocuklar.size(); ++i) {
             QProcess &c = cocuklar[i];
