@@ -14,7 +14,8 @@ std::chrono::milliseconds beklenen{10000};
 
 // A lock file whose owner cannot be read (a copy killed between creating it and writing its
 // process id into it) counts as left over once it is this old, well within one wait. The lock
-// of a live copy is never taken however old: the system lock on the file keeps it.
+// of a live copy is never taken however old: the system's lock on the open file keeps it (a
+// file lock on Linux, the file held open without sharing on Windows).
 constexpr std::chrono::milliseconds Bayat{4000};
 
 constexpr std::chrono::milliseconds Aralik{20};
