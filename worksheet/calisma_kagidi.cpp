@@ -4,13 +4,14 @@
 #include "cikti_adlari.h"
 #include "etkinlikler.h"
 #include "kagit_plani.h"
+#include "klasor_kilidi.h"
 #include "yarim_kalan_dosyalar.h"
+#include "yeni_dosya.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -39,52 +40,29 @@ QString klasor_hatasi_nedeni(const QString &klasor) {
     return QStringLiteral("klasör oluşturulamadı");
 }
 
-QString dosya_hatasi_nedeni(const QSaveFile &dosya, const QString &yol) {
-    if (QFileInfo(yol).isDir())
-        return QStringLiteral("bu adda bir klasör var");
-    QString neden;
-    switch (dosya.error()) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        neden = QStringLiteral("dosya açılamadı");
-        break;
-    case QFileDevice::RenameError:
-        neden = QStringLiteral("dosya yerine konamadı; başka bir program engelliyor olabilir");
-        break;
-    case QFileDevice::ResourceError:
-        neden = QStringLiteral("diskte yer kalmamış olabilir");
-        break;
-    default:
-        neden = QStringLiteral("dosyaya yazılamadı");
-        break;
-    }
-    if (!dosya.errorString().isEmpty() && dosya.error() != QFileDevice::NoError)
-        neden += QStringLiteral(": ") + dosya.errorString();
-    return neden;
-}
-
 QString kagit_hatasi(const QString &yol, const QString &neden) {
     return QStringLiteral("PDF dosyası yazılamadı: %1 (%2).").arg(yerel(yol), neden);
 }
 
-// Puts `pdf` at `sonuc.dosya_yolu` only whole: complete or not at all.
-void pdf_kaydet(KagitSonucu &sonuc, const QByteArray &pdf) {
-    sonuc.durum = KagitDurumu::Yazilamadi;
-    QSaveFile dosya(sonuc.dosya_yolu);
-    if (!dosya.open(QIODevice::WriteOnly)) {
-        sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu));
-        return;
-    }
-    const bool yazildi = !pdf.isEmpty() && dosya.write(pdf) == pdf.size();
-    if (!yazildi || !dosya.commit()) {
-        const QString neden = dosya.error() != QFileDevice::NoError
-                                  ? dosya_hatasi_nedeni(dosya, sonuc.dosya_yolu)
-                                  : QStringLiteral("PDF oluşturulamadı");
-        dosya.cancelWriting();
-        sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, neden);
-        return;
-    }
-    sonuc.durum = KagitDurumu::Yazildi;
+// Puts `pdf` at `sonuc.dosya_yolu`, in the locked folder, only whole and never in place of
+// anything: complete or not at all.
+void pdf_kaydet(const KlasorKilidi &kilit, KagitSonucu &sonuc, const QByteArray &pdf) {
+    const std::optional<QString> neden =
+        pdf.isEmpty() ? std::optional(QStringLiteral("PDF oluşturulamadı"))
+                      : yeni_dosya_yaz(kilit, QFileInfo(sonuc.dosya_yolu).fileName(), pdf);
+    sonuc.durum = neden ? KagitDurumu::Yazilamadi : KagitDurumu::Yazildi;
+    if (neden)
+        sonuc.hata = kagit_hatasi(sonuc.dosya_yolu, *neden);
+}
+
+// The one entry of a click that could not start writing: its first sheet, at `yol`, carries
+// `hata`.
+QList<KagitVeAnahtar> yazilamadi(const QString &yol, const QString &hata) {
+    KagitVeAnahtar tek;
+    tek.kagit.dosya_yolu = yol;
+    tek.kagit.durum = KagitDurumu::Yazilamadi;
+    tek.kagit.hata = hata;
+    return {tek};
 }
 
 QString cikti_klasoru(const QString &ev_dizini) {
@@ -102,15 +80,16 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
                                     int grup_sayisi) {
     const QString klasor = cikti_klasoru(ev_dizini);
     const QString damga = simdi.toString(QStringLiteral("hhmmss"));
-    if (!QDir().mkpath(klasor)) {
-        KagitVeAnahtar tek;
-        tek.kagit.dosya_yolu = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
-        tek.kagit.durum = KagitDurumu::Yazilamadi;
-        tek.kagit.hata = QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
-                             .arg(yerel(klasor), klasor_hatasi_nedeni(klasor));
-        return {tek};
-    }
-    yarim_kalanlari_sil(klasor);
+    const QString ilk_kagit = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
+    if (!QDir().mkpath(klasor))
+        return yazilamadi(ilk_kagit, QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
+                                         .arg(yerel(klasor), klasor_hatasi_nedeni(klasor)));
+    // Held until the last file of the set is in place, so that another copy of the program
+    // writing in the same second waits, then sees this set and takes the next number.
+    const KlasorKilidi kilit(klasor);
+    if (!kilit.alindi())
+        return yazilamadi(ilk_kagit, kagit_hatasi(ilk_kagit, kilit.hata()));
+    yarim_kalanlari_sil(kilit);
     // Every file of the set under one stamp that no file in the folder bears yet.
     const QString adlarin_damgasi = cikti_adi::serbest_damga(klasor, damga);
 
@@ -133,10 +112,8 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
 
         KagitVeAnahtar dosyalar;
         dosyalar.grup = belge.grup;
-        dosyalar.kagit.dosya_yolu =
-            QDir(klasor).filePath(cikti_adi::ad(adlarin_damgasi, belge.grup, false));
-        dosyalar.anahtar.dosya_yolu =
-            QDir(klasor).filePath(cikti_adi::ad(adlarin_damgasi, belge.grup, true));
+        dosyalar.kagit.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, false));
+        dosyalar.anahtar.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, true));
         if (anahtar == Anahtar::Var) {
             belge.tur = BelgeTuru::Anahtar;
             belgeler.push_back(belge);
@@ -155,10 +132,10 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
         KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
         if (sira % grup_basina == 0)
-            pdf_kaydet(dosyalar.kagit, pdf);
+            pdf_kaydet(kilit, dosyalar.kagit, pdf);
         else if (dosyalar.kagit.yazildi())
             // No key beside a sheet that is not there: otherwise it stays not attempted.
-            pdf_kaydet(dosyalar.anahtar, pdf);
+            pdf_kaydet(kilit, dosyalar.anahtar, pdf);
     });
     return sonuc;
 }

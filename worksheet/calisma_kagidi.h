@@ -32,9 +32,12 @@ struct KagitSonucu {
 
 // Writes "<ev_dizini>/Desktop/Çıktılar/Analog_Saat_hhmmss.pdf". `simdi` gives the footer date and
 // the file name; `rastgele` draws the minutes and reshuffles the hours. No file in the folder is
-// ever removed or replaced: when a file of that hhmmss is already there (from any day), every
-// file of the new generation is named "Analog_Saat_hhmmss_2...", "_3", ..., the first number
-// free (cikti_adi::serbest_damga). A file is only ever put in place whole.
+// ever removed or replaced, whatever another program or another copy of this one does at the
+// same moment: when a file of that hhmmss is already there (from any day), every file of the new
+// generation is named "Analog_Saat_hhmmss_2...", "_3", ..., the first number free
+// (cikti_adi::serbest_damga), chosen and filled under the folder's lock (KlasorKilidi). A file is
+// only ever put in place whole; only this program's own temporary files, left by a write that
+// was cut off, are removed.
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele);
 

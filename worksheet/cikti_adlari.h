@@ -3,6 +3,8 @@
 // "Analog_Saat_hhmmss.pdf" and its key "Analog_Saat_hhmmss_Cevap_Anahtari.pdf"; with groups
 // "Analog_Saat_hhmmss_A_Grubu.pdf" and "Analog_Saat_hhmmss_A_Grubu_Cevap_Anahtari.pdf", ...
 // A generation whose stamp an earlier one already used writes under "hhmmss_2", "hhmmss_3", ...
+// Beside them, while a set is being written, the folder's lock and the files being written carry
+// names only this program makes.
 
 #include <QRegularExpression>
 #include <QString>
@@ -13,6 +15,12 @@ inline const QString Onek = QStringLiteral("Analog_Saat_");
 inline const QString AnahtarEki = QStringLiteral("_Cevap_Anahtari");
 inline const QString Uzanti = QStringLiteral(".pdf");
 inline const QString GrupSonu = QStringLiteral("_Grubu");
+
+// The lock every copy of the program holds while it writes into the folder.
+inline const QString KilitAdi = QStringLiteral(".morvane-yazim-kilidi");
+// A file being written is ".<its name>.<six letters or digits>.morvane-yaziliyor" until it is
+// put in place whole: hidden, no viewer takes it for a PDF, and no teacher names a file so.
+inline const QString GeciciSonu = QStringLiteral(".morvane-yaziliyor");
 
 // "_A_Grubu" for group "A".
 inline QString grup_eki(const QString &grup) {
@@ -28,17 +36,20 @@ inline QString ad(const QString &damga, const QString &grup, bool anahtar) {
 
 // A pattern (without anchors) for every name a generation of a time stamp matching the pattern
 // `damga` may write, whatever its number; the number, when there is one, is the first capture.
-inline QString ad_deseni(const QString &damga) {
-    return QRegularExpression::escape(Onek) + damga + QStringLiteral("(?:_([0-9]+))?(?:_[A-D]") +
-           QRegularExpression::escape(GrupSonu) + QStringLiteral(")?(?:") +
-           QRegularExpression::escape(AnahtarEki) + QStringLiteral(")?") +
-           QRegularExpression::escape(Uzanti);
+QString ad_deseni(const QString &damga);
+
+// The temporary name under which `ad` is written; `ek` is six letters or digits.
+inline QString gecici_ad(const QString &ad, const QString &ek) {
+    return QLatin1Char('.') + ad + QLatin1Char('.') + ek + GeciciSonu;
 }
+
+// Matches the whole of every temporary name gecici_ad gives a file of any generation.
+const QRegularExpression &gecici_deseni();
 
 // The stamp the names of a new generation at `damga` ("094512") take in `klasor`: `damga` itself
 // while no file of that stamp is there (whatever its number, group or key, from any day), else
-// the first "094512_2", "094512_3", ... no file bears. So a generation never replaces a file,
-// and no two generations share a name. Folders do not count: a name taken by one fails to write.
+// the first "094512_2", "094512_3", ... no file bears. Folders do not count: a name taken by one
+// fails to write. Only while the folder's lock is held does the answer stay true.
 QString serbest_damga(const QString &klasor, const QString &damga);
 
 } // namespace cikti_adi

@@ -1,11 +1,10 @@
 #pragma once
 // Removes what a write cut off by a crash left in the output folder: its temporary files.
 
-#include <QString>
+class KlasorKilidi;
 
-// Deletes in `klasor` the regular files named the way QSaveFile names its temporary file beside
-// one of our PDFs ("Analog_Saat_094512.pdf.AbCdEf", "Analog_Saat_094512_2_B_Grubu.pdf.AbCdEf"),
-// and nothing else. Qt writes into an unnamed file where the file system allows it; elsewhere
-// (FAT sticks, network shares) the named file lives for the whole write. A file that cannot be
-// removed is left for the next write to try again.
-void yarim_kalanlari_sil(const QString &klasor);
+// Deletes in the locked folder the regular files named the way this program names a file it is
+// writing (cikti_adi::gecici_ad), and nothing else. Only a holder of the lock calls it, so no
+// copy of the program is writing them at that moment: what stands is a leftover. A file that
+// cannot be removed is left for the next write to try again.
+void yarim_kalanlari_sil(const KlasorKilidi &kilit);

@@ -82,13 +82,10 @@ struct KagitOldurmesi {
     QString ne; // the kill as a failure names it
 };
 
-KagitOldurmesi
-kagit_oldur(const QString &kip, const QTemporaryDir &ev, int sira, int tur,
-            std::chrono::microseconds sure,
-            const QProcessEnvironment &ortam = QProcessEnvironment::systemEnvironment()) {
+KagitOldurmesi kagit_oldur(const QString &kip, const QTemporaryDir &ev, int sira, int tur,
+                           std::chrono::microseconds sure) {
     KagitOldurmesi k;
-    k.sonuc =
-        oldurme::calistir_ve_oldur(Cocuk, {kip, ev.path(), QString::number(sira)}, sure, ortam);
+    k.sonuc = oldurme::calistir_ve_oldur(Cocuk, {kip, ev.path(), QString::number(sira)}, sure);
     k.ne = QStringLiteral("kill %1 after %2 µs, %3 writes finished")
                .arg(tur + 1)
                .arg(sure.count())
@@ -210,10 +207,12 @@ bool tam_pdf(const QString &yol, int sayfa) {
 // number a run reaches.
 constexpr int DunkuUretim = 1000000;
 
-// The teacher's own files beside the worksheets, one of them named much like them.
+// The teacher's own files beside the worksheets, three of them named much like them.
 const std::map<QString, QByteArray> Ogretmenin{
     {QStringLiteral("ders_plani.odt"), "plan"},
-    {QStringLiteral("Analog_Saat_094512.pdf.yedek"), "yedek"}};
+    {QStringLiteral("Analog_Saat_094512.pdf.yedek"), "yedek"},
+    {QStringLiteral("Analog_Saat_094512.pdf.Yedegi"), "yedeği"},
+    {QStringLiteral("Analog_Saat_094512_Cevap_Anahtari.pdf.backup"), "backup"}};
 
 // Makes the output folder in a fresh home and puts the teacher's files in it.
 bool cikti_hazirla(const QTemporaryDir &ev, const QDir &cikti) {
@@ -325,6 +324,23 @@ std::map<QString, QByteArray> dosyalari(const QDir &cikti) {
     return sonuc;
 }
 
+// A file being written is hidden under the program's own temporary name.
+const QRegularExpression Gecici(QStringLiteral(
+    "^\\.Analog_Saat_[0-9]{6}(_[0-9]+)?(_[A-D]_Grubu)?(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z0-9]{6}"
+    "\\.morvane-yaziliyor$"));
+// The lock a write holds on the folder.
+const QString Kilit = QStringLiteral(".morvane-yazim-kilidi");
+
+// The same without what a killed write leaves for the next one to take over and clear: the lock
+// and its temporary files.
+std::map<QString, QByteArray> kalicilar(const QDir &cikti) {
+    std::map<QString, QByteArray> sonuc = dosyalari(cikti);
+    std::erase_if(sonuc, [](const auto &dosya) {
+        return dosya.first == Kilit || Gecici.match(dosya.first).hasMatch();
+    });
+    return sonuc;
+}
+
 // The first of the earlier files (name and bytes) that is no longer there as it was.
 QString degisen(const QDir &cikti, const std::map<QString, QByteArray> &eskiler) {
     for (const auto &[ad, icerik] : eskiler) {
@@ -367,7 +383,6 @@ class TstCokme : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void kesilenKayit_leavesLastCommittedRowRestorable();
-    void kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone_data();
     void kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone();
     void kesilenGrupYazimi_leavesWholeSetsAndEarlierFilesAlone();
 };
@@ -513,16 +528,8 @@ void TstCokme::kesilenKayit_leavesLastCommittedRowRestorable() {
     QVERIFY2(kesilen_gecis > 0, "no kill landed while a save was migrating an old table");
 }
 
-void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone_data() {
-    QTest::addColumn<bool>("adli_gecici");
-    QTest::newRow("unnamed temporary file") << false;
-    QTest::newRow("named temporary file, as without O_TMPFILE") << true;
-}
-
 void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
-    QFETCH(bool, adli_gecici);
-    const QByteArray ad = QTest::currentDataTag();
-    Oldurmeler o("worksheet (" + ad + ')');
+    Oldurmeler o("worksheet");
     auto &[t, n, rastgele] = o;
 
     QTemporaryDir ev;
@@ -536,12 +543,6 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
     const auto dunku = dunku_setler(cikti, yaz);
     QVERIFY(dunku);
 
-    QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
-    if (adli_gecici)
-        ortam.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(ADSIZ_GECICI_YOK));
-
-    static const QRegularExpression gecici(
-        QStringLiteral("^Analog_Saat_[0-9]{6}(_[0-9]+)?(_Cevap_Anahtari)?\\.pdf\\.[A-Za-z]{6}$"));
     static const QRegularExpression anahtar_eki(QStringLiteral("_Cevap_Anahtari\\.pdf$"));
     // 50 clocks: six clock pages, and the class list on the sheet only. A key stands only beside
     // its sheet, and at most one sheet, the one a kill cut off, stands without its key.
@@ -576,14 +577,14 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
     int sira = 0, tur = 0;
     int saglam = 0, kalan_gecici = 0, kalan_anahtar = 0, pdf = 0;
     QStringList hatalar;
-    for (; !yeterli(tur, n, adli_gecici, kalan_gecici); ++tur) {
+    for (; !yeterli(tur, n, true, kalan_gecici); ++tur) {
         // A 50-clock worksheet takes some 30 ms, so a kill lands within the first few.
         const auto sure = std::chrono::microseconds(rastgele.bounded(150000));
-        const auto [s, ne] = kagit_oldur(QStringLiteral("kagit"), ev, sira, tur, sure, ortam);
+        const auto [s, ne] = kagit_oldur(QStringLiteral("kagit"), ev, sira, tur, sure);
         QVERIFY2(s.hata.isEmpty(), qPrintable(s.hata));
         sira += int(s.satirlar.size()) + 1;
 
-        const QStringList kalanlar = cikti.entryList(QDir::Files).filter(gecici);
+        const QStringList kalanlar = cikti.entryList(QDir::Files | QDir::Hidden).filter(Gecici);
         kalan_gecici += int(kalanlar.size());
         kalan_anahtar += int(kalanlar.filter(QStringLiteral("_Cevap_Anahtari")).size());
 
@@ -616,15 +617,13 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
         ++sira;
     }
 
-    qInfo("worksheet (%s): seed %u, kills %d, clean folders after the next write %d, "
-          "temporary files left by the kills %d (%d of keys), all removed; complete sheets and "
-          "keys checked %d",
-          ad.constData(), t, tur, saglam, kalan_gecici, kalan_anahtar, pdf);
+    qInfo("worksheet: seed %u, kills %d, clean folders after the next write %d, temporary files "
+          "left by the kills %d (%d of keys), all removed; complete sheets and keys checked %d",
+          t, tur, saglam, kalan_gecici, kalan_anahtar, pdf);
     QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     QCOMPARE(saglam, tur);
     // None at all would mean the kills never cut a file while it was being written.
-    if (adli_gecici)
-        QVERIFY2(kalan_gecici > 0, "no kill landed while a file was being written");
+    QVERIFY2(kalan_gecici > 0, "no kill landed while a file was being written");
 }
 
 // Group writes of 2-4 groups cycling over three stamps that yesterday's sets already took, each
@@ -678,7 +677,7 @@ void TstCokme::kesilenGrupYazimi_leavesWholeSetsAndEarlierFilesAlone() {
 
         // The next write at a stamp puts a whole set of its own there and changes nothing else.
         if (sorun.isEmpty()) {
-            const std::map<QString, QByteArray> once = dosyalari(cikti);
+            const std::map<QString, QByteArray> once = kalicilar(cikti);
             QStringList yazilan;
             for (const KagitVeAnahtar &g : yaz(sira, oldurme::kagit_ani(sira))) {
                 if (!g.kagit.yazildi() || !g.anahtar.yazildi())

@@ -407,44 +407,77 @@ void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data() {
     QTest::addColumn<Girdi>("girdi");
     QTest::addColumn<bool>("silinir");
 
+    // Only names the program gives a file it is writing are its leftovers.
     QTest::newRow("temporary file of an earlier worksheet")
-        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Dosya << true;
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Dosya
+        << true;
     QTest::newRow("temporary file of an answer key")
-        << QStringLiteral("Analog_Saat_101500_Cevap_Anahtari.pdf.qWeRtY") << Girdi::Dosya << true;
+        << QStringLiteral(".Analog_Saat_101500_Cevap_Anahtari.pdf.qW3rtY.morvane-yaziliyor")
+        << Girdi::Dosya << true;
     QTest::newRow("temporary file of a group's sheet")
-        << QStringLiteral("Analog_Saat_101500_B_Grubu.pdf.AbCdEf") << Girdi::Dosya << true;
+        << QStringLiteral(".Analog_Saat_101500_B_Grubu.pdf.AbCdEf.morvane-yaziliyor")
+        << Girdi::Dosya << true;
     QTest::newRow("temporary file of a group's key")
-        << QStringLiteral("Analog_Saat_101500_D_Grubu_Cevap_Anahtari.pdf.AbCdEf") << Girdi::Dosya
-        << true;
+        << QStringLiteral(".Analog_Saat_101500_D_Grubu_Cevap_Anahtari.pdf.012345.morvane-yaziliyor")
+        << Girdi::Dosya << true;
     QTest::newRow("temporary file of a second set's group key")
-        << QStringLiteral("Analog_Saat_101500_2_D_Grubu_Cevap_Anahtari.pdf.AbCdEf") << Girdi::Dosya
-        << true;
+        << QStringLiteral(
+               ".Analog_Saat_101500_2_D_Grubu_Cevap_Anahtari.pdf.AbCdEf.morvane-yaziliyor")
+        << Girdi::Dosya << true;
     QTest::newRow("temporary file of a twelfth sheet")
-        << QStringLiteral("Analog_Saat_101500_12.pdf.AbCdEf") << Girdi::Dosya << true;
-    QTest::newRow("a fifth group is none of ours")
-        << QStringLiteral("Analog_Saat_101500_E_Grubu.pdf.AbCdEf") << Girdi::Dosya << false;
+        << QStringLiteral(".Analog_Saat_101500_12.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Dosya
+        << true;
     QTest::newRow("temporary file of the name being written")
-        << QStringLiteral("Analog_Saat_094512.pdf.zzzZZZ") << Girdi::Dosya << true;
+        << QStringLiteral(".Analog_Saat_094512.pdf.zzzZZZ.morvane-yaziliyor") << Girdi::Dosya
+        << true;
+    QTest::newRow("a fifth group is none of ours")
+        << QStringLiteral(".Analog_Saat_101500_E_Grubu.pdf.AbCdEf.morvane-yaziliyor")
+        << Girdi::Dosya << false;
+    QTest::newRow("our ending without the leading dot")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Dosya
+        << false;
+    QTest::newRow("our ending after a name of the teacher's")
+        << QStringLiteral(".ders_plani.odt.AbCdEf.morvane-yaziliyor") << Girdi::Dosya << false;
+    // The teacher's copies, whatever they end in, stay: among them the names Qt gives a file it
+    // saves, which this program no longer makes.
+    QTest::newRow("a backup of a sheet")
+        << QStringLiteral("Analog_Saat_081500.pdf.backup") << Girdi::Dosya << false;
+    QTest::newRow("a Turkish backup of a sheet")
+        << QStringLiteral("Analog_Saat_081500.pdf.Yedegi") << Girdi::Dosya << false;
+    QTest::newRow("six letters after a sheet's name")
+        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Dosya << false;
+    QTest::newRow("six letters after a key's name")
+        << QStringLiteral("Analog_Saat_101500_Cevap_Anahtari.pdf.qWeRtY") << Girdi::Dosya << false;
     QTest::newRow("complete earlier worksheet")
         << QStringLiteral("Analog_Saat_101500.pdf") << Girdi::Dosya << false;
     QTest::newRow("five letters after the name")
         << QStringLiteral("Analog_Saat_101500.pdf.yedek") << Girdi::Dosya << false;
-    QTest::newRow("seven letters after the name")
-        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEfG") << Girdi::Dosya << false;
-    QTest::newRow("a digit among the six")
-        << QStringLiteral("Analog_Saat_101500.pdf.AbC1Ef") << Girdi::Dosya << false;
+    QTest::newRow("five letters in our ending")
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbCdE.morvane-yaziliyor") << Girdi::Dosya
+        << false;
+    QTest::newRow("seven letters in our ending")
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbCdEfG.morvane-yaziliyor") << Girdi::Dosya
+        << false;
+    QTest::newRow("a sign among the six")
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbC-Ef.morvane-yaziliyor") << Girdi::Dosya
+        << false;
     QTest::newRow("time of four digits")
-        << QStringLiteral("Analog_Saat_1015.pdf.AbCdEf") << Girdi::Dosya << false;
+        << QStringLiteral(".Analog_Saat_1015.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Dosya
+        << false;
     QTest::newRow("other name, same ending")
-        << QStringLiteral("Analog_Saat_101500_kopya.pdf.AbCdEf") << Girdi::Dosya << false;
-    QTest::newRow("other case") << QStringLiteral("analog_saat_101500.pdf.AbCdEf") << Girdi::Dosya
-                                << false;
+        << QStringLiteral(".Analog_Saat_101500_kopya.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Dosya
+        << false;
+    QTest::newRow("other case") << QStringLiteral(
+                                       ".analog_saat_101500.pdf.AbCdEf.morvane-yaziliyor")
+                                << Girdi::Dosya << false;
     QTest::newRow("the teacher's own file")
         << QStringLiteral("ders_plani.odt") << Girdi::Dosya << false;
     QTest::newRow("folder named like a temporary file")
-        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Klasor << false;
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Klasor
+        << false;
     QTest::newRow("link named like a temporary file")
-        << QStringLiteral("Analog_Saat_101500.pdf.AbCdEf") << Girdi::Baglanti << false;
+        << QStringLiteral(".Analog_Saat_101500.pdf.AbCdEf.morvane-yaziliyor") << Girdi::Baglanti
+        << false;
 }
 
 // The next write clears what an earlier one cut off left, and only that.
