@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
@@ -29,6 +30,17 @@
 #include <iterator>
 
 AnalogSaatSistemi *pencere = nullptr;
+
+namespace {
+
+// The desktop the teacher sees: the user-folders setting on Linux ("~/Masaüstü" on a Turkish
+// desktop), the known Desktop folder on Windows, redirected ones included.
+QString kullanicinin_masaustu() {
+    const QString yol = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return yol.isEmpty() ? masaustu(QDir::homePath()) : yol;
+}
+
+} // namespace
 
 AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     : simdi(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
@@ -150,7 +162,7 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
         return;
     }
     const QList<KagitVeAnahtar> sonuclar =
-        gruplarla_yaz(ayarlar, QDir::homePath(), simdi(), rastgele);
+        gruplarla_yaz(ayarlar, kullanicinin_masaustu(), simdi(), rastgele);
     QList<KagitVeAnahtar> yazilanlar;
     std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
                  [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });

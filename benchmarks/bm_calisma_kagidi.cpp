@@ -29,7 +29,7 @@ auto olc(benchmark::State &state, const QTemporaryDir &ev, const CalismaAyarlari
          Yazici yaz) {
     const QDateTime an(QDate(2025, 3, 7), QTime(9, 45, 12));
     QRandomGenerator rastgele(1);
-    decltype(yaz(ayarlar, ev.path(), an, rastgele)) sonuc;
+    decltype(yaz(ayarlar, masaustu(ev.path()), an, rastgele)) sonuc;
     const QString klasor = ev.filePath(QStringLiteral("Desktop/Çıktılar"));
     for (auto _ : state) {
         // Every write at one stamp adds a numbered set; an emptied folder keeps each iteration
@@ -37,7 +37,7 @@ auto olc(benchmark::State &state, const QTemporaryDir &ev, const CalismaAyarlari
         state.PauseTiming();
         QDir(klasor).removeRecursively();
         state.ResumeTiming();
-        sonuc = yaz(ayarlar, ev.path(), an, rastgele);
+        sonuc = yaz(ayarlar, masaustu(ev.path()), an, rastgele);
         benchmark::DoNotOptimize(sonuc);
     }
     return sonuc;

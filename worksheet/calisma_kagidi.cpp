@@ -2,6 +2,7 @@
 
 #include "belgeleri_ciz.h"
 #include "cikti_adlari.h"
+#include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "kagit_plani.h"
 #include "klasor_kilidi.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -65,8 +67,8 @@ QList<KagitVeAnahtar> yazilamadi(const QString &yol, const QString &hata) {
     return {tek};
 }
 
-QString cikti_klasoru(const QString &ev_dizini) {
-    return QDir(ev_dizini).filePath(QStringLiteral("Desktop/") + QStringLiteral("Çıktılar"));
+QString cikti_klasoru(const QString &masaustu_dizini) {
+    return QDir(masaustu_dizini).filePath(QStringLiteral("Çıktılar"));
 }
 
 enum class Anahtar { Yok, Var };
@@ -74,11 +76,11 @@ enum class Anahtar { Yok, Var };
 // Creates the output folder, registers the fonts, plans the clocks of every group, draws all
 // documents at once and puts them in place group by group: a group's key only once its sheet
 // stands.
-QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
                                     int grup_sayisi) {
-    const QString klasor = cikti_klasoru(ev_dizini);
+    const QString klasor = cikti_klasoru(masaustu_dizini);
     const QString damga = simdi.toString(QStringLiteral("hhmmss"));
     const QString ilk_kagit = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
     if (!QDir().mkpath(klasor))
@@ -125,11 +127,26 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
         sonuc << dosyalar;
     }
     sonuc.first().kagit.uyarilar = uyarilar;
+    const std::size_t grup_belgeleri = belgeler.size();
+    KagitSonucu &liste = sonuc.first().sinif_listesi;
+    liste.dosya_yolu = kilit.dosya(cikti_adi::sinif_listesi_adi(adlarin_damgasi));
+    if (ayarlar.sinif_listesi == sinif_listesi::AyriDosyada) {
+        BelgeTanimi belge = ortak;
+        belge.tur = BelgeTuru::SinifListesi;
+        belgeler.push_back(belge);
+    }
 
-    // Documents come in order, each group's sheet before its key, so that a crash at any moment
-    // leaves at most the last sheet without its key, and never a key without its sheet.
+    // Documents come in order, each group's sheet before its key and the class list last, so
+    // that a crash at any moment leaves at most the last sheet without its key, and never a key
+    // without its sheet.
     const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
+        if (sira == grup_belgeleri) {
+            if (std::any_of(sonuc.cbegin(), sonuc.cend(),
+                            [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); }))
+                pdf_kaydet(kilit, liste, pdf);
+            return;
+        }
         KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
         if (sira % grup_basina == 0)
             pdf_kaydet(kilit, dosyalar.kagit, pdf);
@@ -142,40 +159,48 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
 
 } // namespace
 
-KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
-                               const QDateTime &simdi, QRandomGenerator &rastgele) {
-    return calisma_kagidi_yaz(ayarlar, ev_dizini, simdi, rastgele, varsayilan_yazi_tipi_adaylari());
+QString masaustu(const QString &ev_dizini) {
+    return QDir(ev_dizini).filePath(QStringLiteral("Desktop"));
 }
 
-KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
+                               const QDateTime &simdi, QRandomGenerator &rastgele) {
+    return calisma_kagidi_yaz(ayarlar, masaustu_dizini, simdi, rastgele,
+                              varsayilan_yazi_tipi_adaylari());
+}
+
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Yok, 1)
+    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                         Anahtar::Yok, 1)
         .first()
         .kagit;
 }
 
-KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele) {
-    return cevap_anahtarli_yaz(ayarlar, ev_dizini, simdi, rastgele,
+    return cevap_anahtarli_yaz(ayarlar, masaustu_dizini, simdi, rastgele,
                                varsayilan_yazi_tipi_adaylari());
 }
 
-KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var, 1)
+    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                         Anahtar::Var, 1)
         .first();
 }
 
-QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele) {
-    return gruplarla_yaz(ayarlar, ev_dizini, simdi, rastgele, varsayilan_yazi_tipi_adaylari());
+    return gruplarla_yaz(ayarlar, masaustu_dizini, simdi, rastgele,
+                         varsayilan_yazi_tipi_adaylari());
 }
 
-QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, ev_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var,
-                         ayarlar.grup_sayisi);
+    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                         Anahtar::Var, ayarlar.grup_sayisi);
 }

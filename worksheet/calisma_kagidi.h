@@ -30,7 +30,11 @@ struct KagitSonucu {
     bool yazildi() const { return durum == KagitDurumu::Yazildi; }
 };
 
-// Writes "<ev_dizini>/Desktop/Çıktılar/Analog_Saat_hhmmss.pdf". `simdi` gives the footer date and
+// The desktop folder where the system names no other: "<ev_dizini>/Desktop".
+QString masaustu(const QString &ev_dizini);
+
+// Writes "<masaustu_dizini>/Çıktılar/Analog_Saat_hhmmss.pdf", the desktop being the one the system
+// names for the user (the application asks Qt). `simdi` gives the footer date and
 // the file name; `rastgele` draws the minutes and reshuffles the hours. No file in the folder is
 // ever removed or replaced, whatever another program or another copy of this one does at the
 // same moment: when a file of that hhmmss is already there (from any day), every file of the new
@@ -38,11 +42,11 @@ struct KagitSonucu {
 // (cikti_adi::serbest_damga), chosen and filled under the folder's lock (KlasorKilidi). A file is
 // only ever put in place whole; only this program's own temporary files, left by a write that
 // was cut off, are removed.
-KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele);
 
 // The same with the TrueType pairs to try given explicitly, in order.
-KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
 
@@ -55,11 +59,14 @@ struct KagitVeAnahtar {
     KagitSonucu kagit;
     KagitSonucu anahtar;
     QString grup; // "A" ... "D" when one click writes several groups; empty for a single sheet
+    // The first entry only: the set's class list when it goes in a file of its own
+    // ("Ayrı Dosyada"), written after every group, once at least one sheet stands.
+    KagitSonucu sinif_listesi;
 };
 
-KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele);
-KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
 
@@ -70,8 +77,8 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 // an earlier group. A group whose files fail leaves the groups before it written and the groups
 // after it are still tried. When the output folder cannot be made, the list holds one entry
 // whose sheet carries the error. Font warnings go with the first entry's sheet.
-QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele);
-QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &ev_dizini,
+QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari);

@@ -14,7 +14,8 @@ QString ad_deseni(const QString &damga) {
         harfler += QRegularExpression::escape(grup::harfi(g));
     return QRegularExpression::escape(Onek) + damga + QStringLiteral("(?:_([0-9]+))?(?:_[") +
            harfler + QLatin1Char(']') + QRegularExpression::escape(GrupSonu) +
-           QStringLiteral(")?(?:") + QRegularExpression::escape(AnahtarEki) + QStringLiteral(")?") +
+           QStringLiteral(")?(?:") + QRegularExpression::escape(AnahtarEki) + QLatin1Char('|') +
+           QRegularExpression::escape(SinifListesiEki) + QStringLiteral(")?") +
            QRegularExpression::escape(Uzanti);
 }
 

@@ -3,6 +3,7 @@
 // "Analog_Saat_hhmmss.pdf" and its key "Analog_Saat_hhmmss_Cevap_Anahtari.pdf"; with groups
 // "Analog_Saat_hhmmss_A_Grubu.pdf" and "Analog_Saat_hhmmss_A_Grubu_Cevap_Anahtari.pdf", ...
 // A generation whose stamp an earlier one already used writes under "hhmmss_2", "hhmmss_3", ...
+// The class list, when it goes in a file of its own, is "Analog_Saat_hhmmss_Sinif_Listesi.pdf".
 // Beside them, while a set is being written, the folder's lock and the files being written carry
 // names only this program makes.
 
@@ -15,6 +16,7 @@ inline const QString Onek = QStringLiteral("Analog_Saat_");
 inline const QString AnahtarEki = QStringLiteral("_Cevap_Anahtari");
 inline const QString Uzanti = QStringLiteral(".pdf");
 inline const QString GrupSonu = QStringLiteral("_Grubu");
+inline const QString SinifListesiEki = QStringLiteral("_Sinif_Listesi");
 
 // The lock every copy of the program holds while it writes into the folder.
 inline const QString KilitAdi = QStringLiteral(".morvane-yazim-kilidi");
@@ -32,6 +34,11 @@ inline QString grup_eki(const QString &grup) {
 inline QString ad(const QString &damga, const QString &grup, bool anahtar) {
     return Onek + damga + (grup.isEmpty() ? QString() : grup_eki(grup)) +
            (anahtar ? AnahtarEki : QString()) + Uzanti;
+}
+
+// The set's class list in a file of its own.
+inline QString sinif_listesi_adi(const QString &damga) {
+    return Onek + damga + SinifListesiEki + Uzanti;
 }
 
 // A pattern (without anchors) for every name a generation of a time stamp matching the pattern

@@ -15,6 +15,12 @@ QString yerel(const QString &yol) {
     return QDir::toNativeSeparators(yol);
 }
 
+// The folder of `dosya` by its last two parts, as the teacher finds it: "Masaüstü/Çıktılar".
+QString klasorun_sonu(const QString &dosya) {
+    const QDir klasor = QFileInfo(dosya).dir();
+    return QFileInfo(klasor.path()).dir().dirName() + QLatin1Char('/') + klasor.dirName();
+}
+
 QString grup_adi(const QString &harf) {
     return harf + QStringLiteral(" grubu");
 }
@@ -45,6 +51,9 @@ QStringList durum_satirlari(const QList<KagitVeAnahtar> &sonuclar) {
         if (s.anahtar.yazildi())
             satirlar << QStringLiteral("Cevap anahtarı oluşturuldu: ") + s.anahtar.dosya_yolu;
     }
+    if (!sonuclar.isEmpty() && sonuclar.first().sinif_listesi.yazildi())
+        satirlar << QStringLiteral("Sınıf listesi oluşturuldu: ") +
+                        sonuclar.first().sinif_listesi.dosya_yolu;
     return satirlar;
 }
 
@@ -65,6 +74,8 @@ QString yazildi(const QList<KagitVeAnahtar> &sonuclar) {
     if (anahtarlar_var)
         metin += adlar.size() > 1 ? QStringLiteral(" ve cevap anahtarları")
                                   : QStringLiteral(" ve cevap anahtarı");
+    if (const KagitSonucu &liste = sonuclar.first().sinif_listesi; liste.yazildi())
+        metin += QStringLiteral("; sınıf listesi: ") + QFileInfo(liste.dosya_yolu).fileName();
     return metin;
 }
 
@@ -80,10 +91,15 @@ std::optional<Mesaj> eksikler(const QList<KagitVeAnahtar> &sonuclar) {
     }
     if (!paragraflar.isEmpty() && paragraflar.size() < sonuclar.size())
         paragraflar << QStringLiteral("Diğer grupların dosyaları kaydedildi.");
+    const bool anahtar_eksik = !paragraflar.isEmpty();
+    if (const KagitSonucu &liste = sonuclar.first().sinif_listesi;
+        liste.durum == KagitDurumu::Yazilamadi)
+        paragraflar << QStringLiteral("Sınıf listesi kaydedilemedi.\n") + liste.hata;
     if (paragraflar.isEmpty())
         return std::nullopt;
-    const QString baslik = kagit_eksik ? QStringLiteral("PDF oluşturulamadı")
-                                       : QStringLiteral("Cevap anahtarı oluşturulamadı");
+    const QString baslik = kagit_eksik     ? QStringLiteral("PDF oluşturulamadı")
+                           : anahtar_eksik ? QStringLiteral("Cevap anahtarı oluşturulamadı")
+                                           : QStringLiteral("Sınıf listesi oluşturulamadı");
     return Mesaj{baslik, paragraflar.join(QStringLiteral("\n\n")), {}};
 }
 
@@ -110,8 +126,11 @@ Mesaj acilamadi(const QList<KagitVeAnahtar> &yazilanlar, Acilamama neden) {
         if (s.anahtar.yazildi())
             metin += QStringLiteral("\nCevap anahtarı: ") + yerel(s.anahtar.dosya_yolu);
     }
+    if (const KagitSonucu &liste = yazilanlar.first().sinif_listesi; liste.yazildi())
+        metin += QStringLiteral("\n\nSınıf listesi: ") + yerel(liste.dosya_yolu);
     return {QStringLiteral("PDF açılamadı"), metin,
-            QStringLiteral("PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe")};
+            QStringLiteral("PDF açılamadı; dosyalar %1 klasöründe")
+                .arg(klasorun_sonu(yazilanlar.first().kagit.dosya_yolu))};
 }
 
 } // namespace yazim_raporu

@@ -312,6 +312,48 @@ class TestAnalogSaatSistemi : public QObject {
         QTest::newRow("workbench quick PDF") << true;
     }
 
+    // The sheets go to the desktop the user-folders setting names; the status line names the
+    // folder they are in, and the message box its full path.
+    void masaustu_kullanici_klasorlerinden_data() {
+        QTest::addColumn<QString>("ayar");
+        QTest::addColumn<QString>("klasor");
+        QTest::newRow("Turkish desktop")
+            << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/Masaüstü\"\n") << QStringLiteral("Masaüstü");
+        QTest::newRow("no setting") << QString() << QStringLiteral("Desktop");
+    }
+
+    void masaustu_kullanici_klasorlerinden() {
+        QFETCH(QString, ayar);
+        QFETCH(QString, klasor);
+        if (!ayar.isEmpty()) {
+            QFile dosya(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                        QStringLiteral("/user-dirs.dirs"));
+            QVERIFY(QDir().mkpath(QFileInfo(dosya).path()));
+            QVERIFY(dosya.open(QIODevice::WriteOnly));
+            dosya.write(ayar.toUtf8());
+        }
+        const auto p = pencere_kur(nullptr, false);
+        p->btn_pdf->click();
+        const QString yol =
+            ev->filePath(klasor + QStringLiteral("/Çıktılar/Analog_Saat_094512.pdf"));
+        QVERIFY2(dosya_icerigi(yol).startsWith("%PDF-"), qPrintable(yol));
+        QCOMPARE(p->durum_cubugu->currentMessage(),
+                 QStringLiteral("PDF açılamadı; dosyalar %1/Çıktılar klasöründe").arg(klasor));
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY(bildirimler.first().metin.contains(QDir::toNativeSeparators(yol)));
+    }
+
+    // "Ayrı Dosyada": the status line names the class list's own file.
+    void sinif_listesi_ayri_dosyada() {
+        const auto p = pencere_kur();
+        p->mutfak->combo_sinif_listesi->setCurrentText(sinif_listesi::AyriDosyada);
+        p->btn_pdf->click();
+        QVERIFY(dosya_icerigi(cikti(QStringLiteral("_Sinif_Listesi"))).startsWith("%PDF-"));
+        QCOMPARE(p->durum_cubugu->currentMessage(),
+                 QStringLiteral("Yazıldı: Analog_Saat_094512.pdf ve cevap anahtarı; sınıf listesi: "
+                                "Analog_Saat_094512_Sinif_Listesi.pdf"));
+    }
+
     void pdf_dugmeleri_dosyayi_yazip_acar() {
         QFETCH(bool, tezgahtan);
 
@@ -1215,7 +1257,7 @@ class TestAnalogSaatSistemi : public QObject {
                 << false;
             QTest::addRow("%s: PDF, no viewer", yer)
                 << "goruntuleyicisiz" << tezgahtan
-                << "PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe" << true;
+                << "PDF açılamadı; dosyalar Desktop/Çıktılar klasöründe" << true;
             QTest::addRow("%s: save fails", yer)
                 << "bozuk_kaydet" << tezgahtan << "Ayarlar kaydedilemedi" << true;
         }

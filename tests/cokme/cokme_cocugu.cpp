@@ -57,14 +57,15 @@ int kagit(const QString &ev, int sira) {
     return yazdir(sira, [&](int s) {
         QRandomGenerator rastgele(s);
         return QList<KagitVeAnahtar>{
-            cevap_anahtarli_yaz(ayarlar, ev, oldurme::kagit_ani(s), rastgele)};
+            cevap_anahtarli_yaz(ayarlar, masaustu(ev), oldurme::kagit_ani(s), rastgele)};
     });
 }
 
 int gruplar(const QString &ev, int sira) {
     return yazdir(sira, [&](int s) {
         QRandomGenerator rastgele(s);
-        return gruplarla_yaz(oldurme::grup_ayarlari(s), ev, oldurme::kagit_ani(s), rastgele);
+        return gruplarla_yaz(oldurme::grup_ayarlari(s), masaustu(ev), oldurme::kagit_ani(s),
+                             rastgele);
     });
 }
 

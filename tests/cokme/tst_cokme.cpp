@@ -538,7 +538,7 @@ void TstCokme::kesilenKagit_leavesOnlyCompletePdfsAndEarlierFilesAlone() {
     const auto yaz = [&ev](int sira, const QDateTime &an) {
         QRandomGenerator r(sira);
         return QList<KagitVeAnahtar>{
-            cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), ev.path(), an, r)};
+            cevap_anahtarli_yaz(oldurme::kagit_ayarlari(), masaustu(ev.path()), an, r)};
     };
     const auto dunku = dunku_setler(cikti, yaz);
     QVERIFY(dunku);
@@ -640,7 +640,7 @@ void TstCokme::kesilenGrupYazimi_leavesWholeSetsAndEarlierFilesAlone() {
     QVERIFY(cikti_hazirla(ev, cikti));
     const auto yaz = [&ev](int sira, const QDateTime &an) {
         QRandomGenerator r(sira);
-        return gruplarla_yaz(oldurme::grup_ayarlari(sira), ev.path(), an, r);
+        return gruplarla_yaz(oldurme::grup_ayarlari(sira), masaustu(ev.path()), an, r);
     };
     const auto dunku = dunku_setler(cikti, yaz);
     QVERIFY(dunku);

@@ -35,7 +35,7 @@ int main(int argc, char **argv) {
     if (!std::getline(std::cin, basla))
         return 2;
     const QList<KagitVeAnahtar> sonuclar =
-        gruplarla_yaz(ayarlar, arg[1], kagit_okuma::sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(arg[1]), kagit_okuma::sabit_an(), rastgele);
 
     std::printf("%s\n", yazim_raporu::yazildi(sonuclar).toUtf8().constData());
     int sonuc = 0;

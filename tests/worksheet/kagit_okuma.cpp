@@ -64,12 +64,12 @@ YazilanKagit yukle(const KagitSonucu &sonuc) {
 YazilanKagit yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum,
                  const QList<YaziTipiAdayi> &adaylar) {
     QRandomGenerator rastgele(tohum);
-    return yukle(calisma_kagidi_yaz(ayarlar, ev, sabit_an(), rastgele, adaylar));
+    return yukle(calisma_kagidi_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele, adaylar));
 }
 
 YazilanCift anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &ev, quint32 tohum) {
     QRandomGenerator rastgele(tohum);
-    const KagitVeAnahtar sonuc = cevap_anahtarli_yaz(ayarlar, ev, sabit_an(), rastgele);
+    const KagitVeAnahtar sonuc = cevap_anahtarli_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     return {yukle(sonuc.kagit), yukle(sonuc.anahtar)};
 }
 

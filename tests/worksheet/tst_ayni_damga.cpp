@@ -38,7 +38,7 @@ QList<KagitVeAnahtar> yaz(const QString &ev, int grup_sayisi, const QString &sor
     ayarlar.grup_sayisi = grup_sayisi;
     ayarlar.soru_koku = soru;
     QRandomGenerator rastgele(11);
-    return gruplarla_yaz(ayarlar, ev, an, rastgele);
+    return gruplarla_yaz(ayarlar, masaustu(ev), an, rastgele);
 }
 
 QStringList sirali(QStringList liste) {

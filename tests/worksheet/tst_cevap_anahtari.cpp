@@ -164,7 +164,8 @@ void TstCevapAnahtari::uzunOgretmenAdi_staysLeftOfTheGroupLabel() {
     ayarlar.ogretmen = QStringLiteral("Ayşegül Çağlayan-Karaoğlu ").repeated(6);
     ayarlar.grup_sayisi = 2;
     QRandomGenerator rastgele(7);
-    const QList<KagitVeAnahtar> gruplar = gruplarla_yaz(ayarlar, yeni_ev(), sabit_an(), rastgele);
+    const QList<KagitVeAnahtar> gruplar =
+        gruplarla_yaz(ayarlar, masaustu(yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 2);
     const YazilanKagit anahtar = yukle(gruplar[0].anahtar);
     QVERIFY2(anahtar.belge, qPrintable(anahtar.sonuc.hata));

@@ -319,7 +319,8 @@ void TstEtkinlikVeGruplar::gruplar_namesAndLabels() {
     ayarlar.grup_sayisi = 4;
     QRandomGenerator rastgele(3);
     const QString ev = evler.yeni_ev();
-    const QList<KagitVeAnahtar> gruplar = gruplarla_yaz(ayarlar, ev, sabit_an(), rastgele);
+    const QList<KagitVeAnahtar> gruplar =
+        gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 4);
     const QDir cikti(QDir(ev).filePath(QStringLiteral("Desktop/Çıktılar")));
     QStringList beklenen_dosyalar;
@@ -366,7 +367,7 @@ void TstEtkinlikVeGruplar::gruplar_keysMatchTheirOwnSheets() {
     ayarlar.grup_sayisi = 4;
     QRandomGenerator rastgele(77);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 4);
 
     QList<QStringList> diziler;
@@ -398,7 +399,8 @@ void TstEtkinlikVeGruplar::grubunKagidiYazilamazsa_theOtherGroupsAreWritten() {
     CalismaAyarlari ayarlar = varsayilan_ayarlar();
     ayarlar.grup_sayisi = 4;
     QRandomGenerator rastgele(3);
-    const QList<KagitVeAnahtar> gruplar = gruplarla_yaz(ayarlar, ev, sabit_an(), rastgele);
+    const QList<KagitVeAnahtar> gruplar =
+        gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 4);
     for (const KagitVeAnahtar &g : gruplar) {
         const bool b = g.grup == QStringLiteral("B");

@@ -390,7 +390,7 @@ void TstGecenSure::gruplar() {
     ayarlar.grup_sayisi = grup_sayisi;
     QRandomGenerator rastgele(8);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), grup_sayisi);
 
     QSet<QString> anahtarlar;

@@ -176,7 +176,7 @@ void TstGunVeEslestirme::eslestirme() {
     ayarlar.grup_sayisi = 2;
     QRandomGenerator rastgele(17);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 2);
     QList<QStringList> grup_saatleri;
     for (const KagitVeAnahtar &g : gruplar) {

@@ -208,7 +208,8 @@ void TstIkiKopya::tutulanKlasor_isLeftAloneAndTheWriteSaysSo() {
     ayarlar.grup_sayisi = 2;
     KlasorKilidi::bekleme_ayarla(500ms);
     QRandomGenerator rastgele(3);
-    const QList<KagitVeAnahtar> bekleyen = gruplarla_yaz(ayarlar, ev, sabit_an(), rastgele);
+    const QList<KagitVeAnahtar> bekleyen =
+        gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     QCOMPARE(bekleyen.size(), 1);
     QCOMPARE(bekleyen[0].kagit.durum, KagitDurumu::Yazilamadi);
     QCOMPARE(bekleyen[0].kagit.hata,
@@ -220,7 +221,8 @@ void TstIkiKopya::tutulanKlasor_isLeftAloneAndTheWriteSaysSo() {
     QCOMPARE(klasordekiler(cikti), once);
 
     baska.unlock();
-    const QList<KagitVeAnahtar> sonraki = gruplarla_yaz(ayarlar, ev, sabit_an(), rastgele);
+    const QList<KagitVeAnahtar> sonraki =
+        gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     QCOMPARE(yazim_raporu::yazildi(sonraki),
              QStringLiteral(
                  "Yazıldı: Analog_Saat_094512_A_Grubu.pdf, …_B_Grubu.pdf ve cevap anahtarları"));
@@ -243,7 +245,7 @@ void TstIkiKopya::yerineKonamayanAd_leavesNoTemporaryFile() {
     QList<KagitVeAnahtar> gruplar;
     {
         const dosya_engeli::Engel engel(dosya_engeli::Engel::YerineKonamaz, {b});
-        gruplar = gruplarla_yaz(ayarlar, ev, sabit_an(), rastgele);
+        gruplar = gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
     }
     QCOMPARE(gruplar.size(), 4);
     QCOMPARE(gruplar[1].kagit.durum, KagitDurumu::Yazilamadi);

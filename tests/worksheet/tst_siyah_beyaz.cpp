@@ -103,7 +103,9 @@ struct OkunanSayfa {
 std::vector<OkunanSayfa> sayfalar(const QList<KagitVeAnahtar> &gruplar) {
     std::vector<OkunanSayfa> okunanlar;
     for (const KagitVeAnahtar &g : gruplar) {
-        for (const KagitSonucu *k : {&g.kagit, &g.anahtar}) {
+        for (const KagitSonucu *k : {&g.kagit, &g.anahtar, &g.sinif_listesi}) {
+            if (!k->yazildi())
+                continue;
             const auto belge = std::make_shared<YazilanKagit>(yukle(*k));
             for (int i = 0; i < belge->sayfa_sayisi(); ++i) {
                 std::unique_ptr<Poppler::Page> sayfa = belge->sayfa(i);
@@ -140,13 +142,16 @@ void TstSiyahBeyaz::everyPage_isGreyWithDarkText_data() {
         << siyah_beyaz(OgledenOnceVeSonraYaz, saat::NormalRakam, 3);
     QTest::newRow("elapsed time") << siyah_beyaz(GecenSureyiBul, saat::NormalRakam, 3);
     QTest::newRow("matching words") << siyah_beyaz(OkunuslariylaEslestir, saat::NormalRakam, 5);
+    CalismaAyarlari ayri = siyah_beyaz(SaatiOku, saat::NormalRakam, 2);
+    ayri.sinif_listesi = sinif_listesi::AyriDosyada;
+    QTest::newRow("class list in a file of its own") << ayri;
 }
 
 void TstSiyahBeyaz::everyPage_isGreyWithDarkText() {
     QFETCH(CalismaAyarlari, ayarlar);
     QRandomGenerator rastgele(3);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     const std::vector<OkunanSayfa> okunanlar = sayfalar(gruplar);
     QVERIFY(okunanlar.size() >= 4);
     for (std::size_t i = 0; i < okunanlar.size(); ++i) {
@@ -170,7 +175,7 @@ void TstSiyahBeyaz::renkli_isTodaysColours() {
     ayarlar.baski = baski::Renkli;
     QRandomGenerator rastgele(3);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(ayarlar, evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(ayarlar, masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     const std::vector<OkunanSayfa> okunanlar = sayfalar(gruplar);
     QVERIFY(!okunanlar.empty());
     QVERIFY(renkli_piksel(okunanlar.front().resim));

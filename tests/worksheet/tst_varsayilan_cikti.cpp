@@ -253,7 +253,7 @@ void TstVarsayilanCikti::otherExercises_areTheRecordedOutput() {
     QFETCH(quint32, tohum);
     QRandomGenerator rastgele(tohum);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(isimsiz(ayarlar), evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(isimsiz(ayarlar), masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 1);
     ayniMi({yukle(gruplar[0].kagit), yukle(gruplar[0].anahtar)});
 }
@@ -268,7 +268,7 @@ void TstVarsayilanCikti::gruplarlaYaz_defaultsGiveOneEntry_isTheRecordedOutput()
 
     QRandomGenerator rastgele(tohum);
     const QList<KagitVeAnahtar> gruplar =
-        gruplarla_yaz(isimsiz(ayarlar), evler.yeni_ev(), sabit_an(), rastgele);
+        gruplarla_yaz(isimsiz(ayarlar), masaustu(evler.yeni_ev()), sabit_an(), rastgele);
     QCOMPARE(gruplar.size(), 1);
     QCOMPARE(gruplar[0].grup, QString());
     ayniMi({yukle(gruplar[0].kagit), yukle(gruplar[0].anahtar)});

@@ -127,7 +127,7 @@ void TstYaziTipleri::kaynakDizini_isTheWorkingDirectoryWithoutAResourceFolder() 
 
     QRandomGenerator rastgele(3);
     const KagitSonucu sonuc =
-        calisma_kagidi_yaz(varsayilan_ayarlar(), ev.path(), sabit_an(), rastgele);
+        calisma_kagidi_yaz(varsayilan_ayarlar(), masaustu(ev.path()), sabit_an(), rastgele);
     QVERIFY2(sonuc.yazildi(), qPrintable(sonuc.hata));
     QVERIFY(!sonuc.uyarilar.isEmpty());
     QVERIFY2(sonuc.uyarilar.first().contains(

@@ -66,6 +66,9 @@ class TstYazimRaporu : public QObject {
     void durum_satirlari();
     void yazildi_data();
     void yazildi();
+    void sinifListesi_isNamedInEveryReport();
+    void sinifListesiYazilamadi_isTheMessage();
+    void acilamadi_namesTheFolderWritten();
 };
 
 void TstYazimRaporu::eksikler_data() {
@@ -159,7 +162,7 @@ void TstYazimRaporu::acilamadi() {
     const yazim_raporu::Mesaj mesaj = yazim_raporu::acilamadi(yazilanlar, neden);
     QCOMPARE(mesaj.baslik, QStringLiteral("PDF açılamadı"));
     QCOMPARE(mesaj.metin, metin);
-    QCOMPARE(mesaj.kisa, QStringLiteral("PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe"));
+    QCOMPARE(mesaj.kisa, QStringLiteral("PDF açılamadı; dosyalar Desktop/Çıktılar klasöründe"));
 }
 
 void TstYazimRaporu::durum_satirlari_data() {
@@ -233,6 +236,52 @@ void TstYazimRaporu::yazildi() {
     QFETCH(Sonuclar, sonuclar);
     QFETCH(QString, metin);
     QCOMPARE(yazim_raporu::yazildi(sonuclar), metin);
+}
+
+namespace {
+
+// Two groups written, and beside them the set's class list in the state given.
+Sonuclar listeli(KagitDurumu liste) {
+    Sonuclar sonuclar = iki_grup_yazildi();
+    durum(sonuclar.first().sinif_listesi,
+          Klasor + cikti_adi::sinif_listesi_adi(QStringLiteral("094512")), liste);
+    return sonuclar;
+}
+
+} // namespace
+
+void TstYazimRaporu::sinifListesi_isNamedInEveryReport() {
+    const Sonuclar sonuclar = listeli(Yazildi);
+    const QString liste = Klasor + QStringLiteral("Analog_Saat_094512_Sinif_Listesi.pdf");
+    QCOMPARE(yazim_raporu::yazildi(sonuclar),
+             QStringLiteral("Yazıldı: Analog_Saat_094512_A_Grubu.pdf, …_B_Grubu.pdf ve cevap "
+                            "anahtarları; sınıf listesi: Analog_Saat_094512_Sinif_Listesi.pdf"));
+    QCOMPARE(yazim_raporu::durum_satirlari(sonuclar).last(),
+             QStringLiteral("Sınıf listesi oluşturuldu: ") + liste);
+    QVERIFY(yazim_raporu::acilamadi(sonuclar, yazim_raporu::Acilamama::GoruntuleyiciYok)
+                .metin.endsWith(QStringLiteral("\n\nSınıf listesi: ") + yerel(liste)));
+    QVERIFY(!yazim_raporu::eksikler(sonuclar));
+    // Not asked for: nothing of it anywhere.
+    const Sonuclar listesiz = listeli(Denenmedi);
+    QVERIFY(!yazim_raporu::yazildi(listesiz).contains(QStringLiteral("sınıf")));
+    QCOMPARE(yazim_raporu::durum_satirlari(listesiz).size(), 4);
+}
+
+void TstYazimRaporu::sinifListesiYazilamadi_isTheMessage() {
+    const std::optional<yazim_raporu::Mesaj> mesaj = yazim_raporu::eksikler(listeli(Yazilamadi));
+    QVERIFY(mesaj);
+    QCOMPARE(mesaj->baslik, QStringLiteral("Sınıf listesi oluşturulamadı"));
+    QCOMPARE(mesaj->metin,
+             QStringLiteral("Sınıf listesi kaydedilemedi.\n") +
+                 klasor_var(Klasor + QStringLiteral("Analog_Saat_094512_Sinif_Listesi.pdf")));
+}
+
+// The status line names the folder the files are in, whatever the desktop is called.
+void TstYazimRaporu::acilamadi_namesTheFolderWritten() {
+    KagitVeAnahtar g;
+    durum(g.kagit, QStringLiteral("/ev/Masaüstü/Çıktılar/Analog_Saat_094512.pdf"), Yazildi);
+    QCOMPARE(yazim_raporu::acilamadi({g}, yazim_raporu::Acilamama::GoruntuleyiciYok).kisa,
+             QStringLiteral("PDF açılamadı; dosyalar Masaüstü/Çıktılar klasöründe"));
 }
 
 QTEST_MAIN(TstYazimRaporu)
