@@ -31,11 +31,10 @@ QColor cizgi(const QColor &renk) {
 CalismaAyarlari baskiya_gore(CalismaAyarlari ayarlar) {
     if (ayarlar.baski != baski::SiyahBeyaz)
         return ayarlar;
-    const QString cizgi = TasarimCizgisi.name();
-    ayarlar.akrep_renk = cizgi;
-    ayarlar.yelkovan_renk = cizgi;
-    ayarlar.cerceve_renk = cizgi;
-    ayarlar.dakika_renk = Koyu.name();
+    ayarlar.akrep_renk = Tasarim.akrep.name();
+    ayarlar.yelkovan_renk = Tasarim.yelkovan.name();
+    ayarlar.cerceve_renk = Tasarim.cerceve.name();
+    ayarlar.dakika_renk = Tasarim.dakika.name();
     return ayarlar;
 }
 

@@ -13,8 +13,15 @@ inline const QColor Acik = QColor(0xdd, 0xdd, 0xdd);
 // Minute ticks and writing lines: lighter than the black of the dial, still there on a copy.
 inline const QColor Koyu = QColor(0x55, 0x55, 0x55);
 
-// The dial's frame and both hands; the five-minute ticks take Koyu.
-inline const QColor TasarimCizgisi = QColor(Qt::black);
+// The design's own colours in a black-and-white print: frame and hands black, five-minute ticks
+// dark grey. The paper and the workbench preview both take them from here.
+struct TasarimRenkleri {
+    QColor akrep;
+    QColor yelkovan;
+    QColor cerceve;
+    QColor dakika;
+};
+inline const TasarimRenkleri Tasarim{Qt::black, Qt::black, Qt::black, Koyu};
 
 // Every text is black.
 QColor yazi(const QColor &renk);
@@ -24,8 +31,8 @@ QColor dolgu(const QColor &renk);
 // for the greys between black and white.
 QColor cizgi(const QColor &renk);
 
-// The design's own colours for a black-and-white print: frame and hands black, the five-minute
-// ticks dark grey. Leaves a colour print as it is.
+// `ayarlar` with the design colours of Tasarim for a black-and-white print; a colour print as it
+// is.
 CalismaAyarlari baskiya_gore(CalismaAyarlari ayarlar);
 
 } // namespace gri

@@ -61,10 +61,10 @@ void dakika_sayilari(QPainter &painter, const QColor &renk) {
 
 // The design as a black-and-white print draws it.
 OnizlemeTasarimi grilenmis(OnizlemeTasarimi tasarim) {
-    tasarim.akrep = gri::TasarimCizgisi;
-    tasarim.yelkovan = gri::TasarimCizgisi;
-    tasarim.cerceve = gri::TasarimCizgisi;
-    tasarim.dakika = gri::Koyu;
+    tasarim.akrep = gri::Tasarim.akrep;
+    tasarim.yelkovan = gri::Tasarim.yelkovan;
+    tasarim.cerceve = gri::Tasarim.cerceve;
+    tasarim.dakika = gri::Tasarim.dakika;
     return tasarim;
 }
 
@@ -82,12 +82,12 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &renkli_tasarim) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(cx - r, cy - r, 2 * r, 2 * r);
 
-    const QColor acik_gri = tasarim.siyah_beyaz ? gri::cizgi(QColor(QStringLiteral("lightgray")))
-                                                : QColor(QStringLiteral("lightgray"));
+    const QColor acik_gri(QStringLiteral("lightgray"));
+    const QColor dakika_cizgisi = tasarim.siyah_beyaz ? gri::cizgi(acik_gri) : acik_gri;
     for (int i = 0; i < 60; ++i) {
         const bool bes_dakika = i % 5 == 0;
         const int uzunluk = bes_dakika ? 15 : 7;
-        painter.setPen(bes_dakika ? QPen(tasarim.dakika, 4) : QPen(acik_gri, 1));
+        painter.setPen(bes_dakika ? QPen(tasarim.dakika, 4) : QPen(dakika_cizgisi, 1));
         painter.drawLine(nokta(r, 6.0 * i), nokta(r - uzunluk, 6.0 * i));
     }
 

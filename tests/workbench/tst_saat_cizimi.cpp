@@ -1,6 +1,7 @@
 // The preview face painted into an image: the pixel geometry of dial, ticks, numerals and hands.
 
 #include "gri_baski.h"
+#include "gri_resim.h"
 #include "saat_cizimi.h"
 #include "saat_turleri.h"
 
@@ -300,12 +301,10 @@ class TestSaatCizimi : public QObject {
                                  saat::DakikaliRakam};
         tasarim.siyah_beyaz = true;
         const QImage resim = ciz(tasarim);
-        for (int y = 0; y < resim.height(); ++y)
-            for (int x = 0; x < resim.width(); ++x) {
-                const QRgb p = resim.pixel(x, y);
-                QVERIFY2(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p),
-                         qPrintable(QStringLiteral("a colour at %1, %2").arg(x).arg(y)));
-            }
+        const std::optional<QPoint> renkli = renkli_piksel(resim);
+        QVERIFY2(!renkli, qPrintable(QStringLiteral("a colour at %1, %2")
+                                         .arg(renkli ? renkli->x() : 0)
+                                         .arg(renkli ? renkli->y() : 0)));
         QCOMPARE(QColor(resim.pixel(171, 120)).name(), QStringLiteral("#000000")); // hour hand
         QCOMPARE(QColor(resim.pixel(304, 181)).name(), QStringLiteral("#000000")); // frame
         QCOMPARE(QColor(resim.pixel(297, 175)).name(), gri::Koyu.name());          // tick at 3

@@ -7,6 +7,7 @@
 #include "cikti_secenekleri.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
+#include "gri_resim.h"
 #include "renk.h"
 #include "saat_turleri.h"
 #include "tezgah_penceresi.h"
@@ -226,14 +227,7 @@ class TestTezgahPenceresi : public QObject {
         t.renk_cerceve = QColor(QStringLiteral("#099369"));
         t.renk_akrep = QColor(QStringLiteral("#ff0000"));
         const auto renkli_piksel_var = [&t] {
-            const QImage resim = t.onizleme_alani->grab().toImage();
-            for (int y = 0; y < resim.height(); ++y)
-                for (int x = 0; x < resim.width(); ++x) {
-                    const QRgb p = resim.pixel(x, y);
-                    if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
-                        return true;
-                }
-            return false;
+            return renkli_piksel(t.onizleme_alani->grab().toImage()).has_value();
         };
         // The green border is the widget's own, around the face; only the face is looked at.
         t.onizleme_alani->setStyleSheet(QStringLiteral("background-color: white; border: none;"));

@@ -3,6 +3,7 @@
 
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
+#include "gri_resim.h"
 #include "kagit_okuma.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
@@ -35,22 +36,6 @@ double karsitlik(QRgb a, QRgb b) {
     const double la = parlaklik(a);
     const double lb = parlaklik(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-bool gri_mi(QRgb p) {
-    return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p);
-}
-
-// The first pixel of the page that is not a grey, or nullopt.
-std::optional<QPoint> renkli_piksel(const QImage &resim) {
-    for (int y = 0; y < resim.height(); ++y) {
-        const auto *satir = reinterpret_cast<const QRgb *>(resim.constScanLine(y));
-        for (int x = 0; x < resim.width(); ++x) {
-            if (!gri_mi(satir[x]))
-                return QPoint(x, y);
-        }
-    }
-    return std::nullopt;
 }
 
 // The weakest contrast between a word's darkest and lightest pixel: its ink and its ground.
