@@ -1,6 +1,7 @@
 #pragma once
 // One document of a generation (a group's sheet or its answer key) described by a single value,
-// and drawn from that value alone, so that documents can be drawn on several threads at once.
+// and drawn from that value alone, so that documents can be drawn on several threads at once:
+// into a PDF for the file, or onto images for the screen by the very same drawing.
 
 #include "calisma_ayarlari.h"
 #include "kagit_plani.h"
@@ -11,6 +12,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+class SayfaYuzeyi;
 
 // Made on the GUI thread before any drawing starts and never changed afterwards; a drawing
 // thread reads nothing else.
@@ -24,5 +27,18 @@ struct BelgeTanimi {
     QString grup;              // "A" ... "D"; empty without groups
 };
 
+// How the document's pages fall: the questions each clock page holds, then the closing page with
+// the class list when the document has one (a class list's own file is that page alone).
+struct BelgeSayfalari {
+    QList<int> sorular;
+    bool kapanis = false;
+
+    int adet() const { return int(sorular.size()) + (kapanis ? 1 : 0); }
+};
+BelgeSayfalari belge_sayfalari(const BelgeTanimi &belge);
+
 // The whole document as PDF bytes with its text layer mended; empty when the painter failed.
 QByteArray belgeyi_ciz(const BelgeTanimi &belge);
+
+// Draws the document on `yuzey`; false when the painter failed.
+bool yuzeye_ciz(SayfaYuzeyi &yuzey, const BelgeTanimi &belge);

@@ -4,7 +4,7 @@
 #include "cikti_adlari.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
-#include "kagit_plani.h"
+#include "kagit_takimi.h"
 #include "klasor_kilidi.h"
 #include "yarim_kalan_dosyalar.h"
 #include "yeni_dosya.h"
@@ -96,30 +96,17 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     const QString adlarin_damgasi = cikti_adi::serbest_damga(klasor, damga);
 
     QStringList uyarilar;
-    BelgeTanimi ortak;
-    ortak.ayarlar = ayarlar;
-    ortak.yazi = yazi_tiplerini_hazirla(yazi_tipi_adaylari, uyarilar);
-    ortak.kayitlar = yazi_tipi::tablo();
-    ortak.tarih = simdi.toString(QStringLiteral("dd.MM.yyyy"));
-
-    const QList<QList<Soru>> plan = gruplari_belirle(ayarlar, grup_sayisi, rastgele);
-    std::vector<BelgeTanimi> belgeler;
+    const BelgeTanimi ortak = ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar);
+    std::vector<BelgeTanimi> belgeler =
+        takim_belgeleri(ortak, rastgele, grup_sayisi, anahtar == Anahtar::Var);
     QList<KagitVeAnahtar> sonuc;
-    sonuc.reserve(plan.size());
-    for (qsizetype g = 0; g < plan.size(); ++g) {
-        BelgeTanimi belge = ortak;
-        belge.sorular = plan.at(g);
-        belge.grup = plan.size() > 1 ? grup::harfi(int(g)) : QString();
-        belgeler.push_back(belge);
-
+    for (const BelgeTanimi &belge : belgeler) {
+        if (belge.tur != BelgeTuru::Kagit)
+            continue;
         KagitVeAnahtar dosyalar;
         dosyalar.grup = belge.grup;
         dosyalar.kagit.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, false));
         dosyalar.anahtar.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, true));
-        if (anahtar == Anahtar::Var) {
-            belge.tur = BelgeTuru::Anahtar;
-            belgeler.push_back(belge);
-        }
         for (KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar}) {
             k->duz_yazi_tipi = ortak.yazi.duz;
             k->kalin_yazi_tipi = ortak.yazi.kalin;
@@ -127,19 +114,14 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
         sonuc << dosyalar;
     }
     sonuc.first().kagit.uyarilar = uyarilar;
-    const std::size_t grup_belgeleri = belgeler.size();
+    const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
+    const std::size_t grup_belgeleri = std::size_t(sonuc.size()) * grup_basina;
     KagitSonucu &liste = sonuc.first().sinif_listesi;
     liste.dosya_yolu = kilit.dosya(cikti_adi::sinif_listesi_adi(adlarin_damgasi));
-    if (ayarlar.sinif_listesi == sinif_listesi::AyriDosyada) {
-        BelgeTanimi belge = ortak;
-        belge.tur = BelgeTuru::SinifListesi;
-        belgeler.push_back(belge);
-    }
 
     // Documents come in order, each group's sheet before its key and the class list last, so
     // that a crash at any moment leaves at most the last sheet without its key, and never a key
     // without its sheet.
-    const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
         if (sira == grup_belgeleri) {
             if (std::any_of(sonuc.cbegin(), sonuc.cend(),

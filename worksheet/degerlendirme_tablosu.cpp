@@ -1,7 +1,7 @@
 #include "degerlendirme_tablosu.h"
 
 #include "birimler.h"
-#include "pdf_tuval.h"
+#include "tuval.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ QList<PuanAraligi> puan_araliklari(int toplam_saat) {
     };
 }
 
-void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu, int toplam_saat) {
+void pdf_degerlendirme_tablosu(Tuval &c, double genislik, double y_pozisyonu, int toplam_saat) {
     const double sol = (genislik - BantGenisligi) / 2;
 
     c.dolgu_rengi(QColor(0xe6, 0x7e, 0x22));

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QString>
 
-class PdfTuval;
+class Tuval;
 
 struct PuanAraligi {
     int alt;
@@ -19,4 +19,4 @@ QList<PuanAraligi> puan_araliklari(int toplam_saat);
 
 // Draws the band with its title row's bottom edge at `y_pozisyonu`, centred on a page of
 // width `genislik`.
-void pdf_degerlendirme_tablosu(PdfTuval &c, double genislik, double y_pozisyonu, int toplam_saat);
+void pdf_degerlendirme_tablosu(Tuval &c, double genislik, double y_pozisyonu, int toplam_saat);

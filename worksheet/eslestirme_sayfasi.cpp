@@ -1,9 +1,9 @@
 #include "birimler.h"
-#include "pdf_tuval.h"
 #include "saat_okunusu.h"
 #include "saat_yuzu.h"
 #include "soru_koku.h"
 #include "soru_sayfasi.h"
+#include "tuval.h"
 
 #include <QColor>
 
@@ -24,7 +24,7 @@ constexpr double Yaricap = 1.8 * cm;
 // Room kept between one row's clock and the next.
 constexpr double Bosluk = 0.4 * cm;
 
-void nokta(PdfTuval &c, double x, double y) {
+void nokta(Tuval &c, double x, double y) {
     c.dolgu_rengi(Qt::black);
     c.daire(x, y, NoktaYaricapi, true, false);
 }
@@ -54,7 +54,7 @@ double EslestirmeSayfasi::satir_y(int satir) const {
     return ust - aralik * (satir + 0.5);
 }
 
-void EslestirmeSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+void EslestirmeSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                             const QList<Soru> &sorular) const {
     for (int i = 0; i < sorular.size(); ++i) {
         const double y = satir_y(i);
@@ -82,7 +82,7 @@ void EslestirmeSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &a
     if (tur == BelgeTuru::Anahtar) {
         c.cizgi_rengi(Qt::red);
         c.cizgi_kalinligi(1.5);
-        c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+        c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
         for (int i = 0; i < sorular.size(); ++i)
             c.cizgi(SolNoktaX, satir_y(i), SagNoktaX, satir_y(sorular[i].eslesen_satir));
     }

@@ -2,9 +2,9 @@
 
 #include "birimler.h"
 #include "etkinlikler.h"
-#include "pdf_tuval.h"
 #include "saat_okunusu.h"
 #include "saat_turleri.h"
+#include "tuval.h"
 
 #include <QColor>
 #include <QLineF>
@@ -29,7 +29,7 @@ QLineF isin(double x, double y, double bas, double son, double derece) {
     return {acidaki_nokta(x, y, bas, derece), acidaki_nokta(x, y, son, derece)};
 }
 
-void isin_ciz(PdfTuval &c, double x, double y, double bas, double son, double derece) {
+void isin_ciz(Tuval &c, double x, double y, double bas, double son, double derece) {
     const QLineF d = isin(x, y, bas, son, derece);
     c.cizgi(d.x1(), d.y1(), d.x2(), d.y2());
 }
@@ -40,7 +40,7 @@ double kadran_alti(const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
 }
 
 // The answer box centred on x.
-void cevap_kutusu(PdfTuval &c, const SaatYeri &yer, double x, double alt) {
+void cevap_kutusu(Tuval &c, const SaatYeri &yer, double x, double alt) {
     const double s = yer.olcek();
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1);
@@ -59,7 +59,7 @@ double yazi_genisligi(const SaatYeri &yer) {
 }
 
 // The pupil writes the time in words on these.
-void yazi_cizgileri(PdfTuval &c, const SaatYeri &yer, double alt) {
+void yazi_cizgileri(Tuval &c, const SaatYeri &yer, double alt) {
     const double s = yer.olcek();
     const double yari = std::min(2.7 * cm * s, (yer.sutun_genisligi - 0.4 * cm) / 2);
     c.cizgi_rengi(QColor(0x80, 0x80, 0x80));
@@ -69,7 +69,7 @@ void yazi_cizgileri(PdfTuval &c, const SaatYeri &yer, double alt) {
 }
 
 // The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick.
-void dakika_sayilari(PdfTuval &c, const SaatYeri &yer, const QColor &renk) {
+void dakika_sayilari(Tuval &c, const SaatYeri &yer, const QColor &renk) {
     const double s = yer.olcek();
     const double boy = olcu::punto(olcu::DakikaPuntosu, s);
     c.dolgu_rengi(renk);
@@ -83,14 +83,14 @@ void dakika_sayilari(PdfTuval &c, const SaatYeri &yer, const QColor &renk) {
 }
 
 // The pupil writes the time in the box; the colon shows in the minute-hand colour set last.
-void bos_kutu(PdfTuval &c, const SaatYeri &yer, double x, double alt) {
+void bos_kutu(Tuval &c, const SaatYeri &yer, double x, double alt) {
     cevap_kutusu(c, yer, x, alt);
     c.yazi_tipi(c.duz_ad(), olcu::punto(12, yer.olcek()));
     c.ortali_metin(x, kutu_tabani(yer, alt), QStringLiteral(":"));
 }
 
 // The answer box holding `yazi` in bold: the given time in black, the key's answer in red.
-void dolu_kutu(PdfTuval &c, const SaatYeri &yer, double x, double alt, const QString &yazi,
+void dolu_kutu(Tuval &c, const SaatYeri &yer, double x, double alt, const QString &yazi,
                const QColor &renk) {
     cevap_kutusu(c, yer, x, alt);
     c.yazi_tipi(c.kalin_ad(), olcu::punto(12, yer.olcek()));
@@ -107,7 +107,7 @@ std::array<double, 2> gun_kutulari(const SaatYeri &yer) {
     return {yer.x - 1.2 * cm * yer.olcek(), yer.x + 1.2 * cm * yer.olcek()};
 }
 
-void gun_bolumu_etiketleri(PdfTuval &c, const SaatYeri &yer, double alt) {
+void gun_bolumu_etiketleri(Tuval &c, const SaatYeri &yer, double alt) {
     const std::array<double, 2> kutular = gun_kutulari(yer);
     c.yazi_tipi(c.duz_ad(), olcu::punto(7, yer.olcek()));
     c.dolgu_rengi(Qt::black);
@@ -120,8 +120,8 @@ constexpr double CevapOkunusBoyu = 9;
 
 } // namespace
 
-void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
-                      const CalismaAyarlari &ayarlar, bool akrep_yelkovan) {
+void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+                      bool akrep_yelkovan) {
     const double x = yer.x;
     const double y = yer.y;
     const double r = yer.r;
@@ -171,12 +171,12 @@ void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
 
         c.cizgi_rengi(QColor(ayarlar.akrep_renk));
         c.cizgi_kalinligi(4 * s);
-        c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+        c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
         isin_ciz(c, x, y, 0, akrep_boyu, akrep_acisi);
 
         c.cizgi_rengi(yelkovan);
         c.cizgi_kalinligi(2.5 * s);
-        c.cizgi_ucu(PdfTuval::CizgiUcu::Yuvarlak);
+        c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
         isin_ciz(c, x, y, 0, yelkovan_boyu, yelkovan_acisi);
     }
 
@@ -184,7 +184,7 @@ void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
     c.daire(x, y, 0.12 * cm * s, true, false);
 }
 
-void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+void pdf_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
                   const etkinlik::TekSaat &tanim) {
     const double s = yer.olcek();
     const double alt = kadran_alti(yer, ayarlar);
@@ -215,7 +215,7 @@ void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const Calism
     }
 }
 
-void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
+void pdf_cevapli_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit,
                           const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim) {
     const double s = yer.olcek();
     const double alt = kadran_alti(yer, ayarlar);
@@ -241,8 +241,7 @@ void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
     c.ortali_metin(yer.x, alt - 1.25 * cm * s, yazi);
 }
 
-double okunus_boyu(PdfTuval &c, const QString &okunus, double boy, double genislik,
-                   double en_kucuk) {
+double okunus_boyu(Tuval &c, const QString &okunus, double boy, double genislik, double en_kucuk) {
     // Advances scale with the size, so one measurement gives the size that fits; a tenth of a
     // point below it keeps rounding from pushing the words back over.
     c.yazi_tipi(c.duz_ad(), boy);

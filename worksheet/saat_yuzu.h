@@ -8,14 +8,14 @@
 #include "kagit_plani.h"
 #include "saat_izgarasi.h"
 
-class PdfTuval;
+class Tuval;
 
 // Dial, ticks, numerals (with the minute numbers around the dial for "Dakikalı Rakam"), the hands
 // at `vakit` when `akrep_yelkovan` is set, and the centre dot, for the clock at `yer`, every
 // measure scaled with its radius. Leaves the minute-hand fill colour set, and after the hands
 // their round line cap.
-void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
-                      const CalismaAyarlari &ayarlar, bool akrep_yelkovan);
+void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+                      bool akrep_yelkovan);
 
 // The pupil's clock of a one-clock exercise `tanim`, with hands as the exercise gives them and
 // below the dial:
@@ -24,17 +24,17 @@ void pdf_saat_kadrani(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
 // - two grey lines to write the time on in words ("Okunuşunu Yaz");
 // - the time in Turkish words ("Okunuşundan Göster");
 // - two such boxes, "Öğleden önce" and "Öğleden sonra" under them.
-void pdf_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+void pdf_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
                   const etkinlik::TekSaat &tanim);
 
 // The answer key's clock: the face with hands, the time in red digits in the answer box and in
 // Turkish words below it (with the part of the day for the whole day's times), or both times of
 // day in red in the two boxes.
-void pdf_cevapli_saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit,
+void pdf_cevapli_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit,
                           const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim);
 
 // The size, from `boy` down to no less than `en_kucuk` of it, at which `okunus` in the regular
 // font fits `genislik`: by default 10 pt, four fifths of it at least, and the 5.6 cm a 2.2 cm
 // clock's column leaves for it.
-double okunus_boyu(PdfTuval &c, const QString &okunus, double boy = 10,
+double okunus_boyu(Tuval &c, const QString &okunus, double boy = 10,
                    double genislik = 5.6 * birim::cm, double en_kucuk = 0.8);

@@ -2,8 +2,8 @@
 
 #include "birimler.h"
 #include "imza.h"
-#include "pdf_tuval.h"
 #include "soru_koku.h"
+#include "tuval.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,17 +14,17 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 constexpr double H = birim::a4_yukseklik;
 
-void sayfa_numarasi_yaz(PdfTuval &c) {
+void sayfa_numarasi_yaz(Tuval &c) {
     c.saga_dayali_metin(W - 1.2 * cm, 1 * cm,
                         QStringLiteral("Sayfa: ") + QString::number(c.sayfa_numarasi()));
 }
 
-void ust_bant_zemini(PdfTuval &c) {
+void ust_bant_zemini(Tuval &c) {
     c.dolgu_rengi(QColor(0xff, 0xb3, 0x80));
     c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
 }
 
-void ders_ve_konu(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
     c.yazi_tipi(yazi.kalin, 10);
     c.dolgu_rengi(Qt::white);
     c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
@@ -38,7 +38,7 @@ constexpr double HazirlayanEnKucukBoyu = 6;
 
 // The teacher's line in the key's band: 9 pt, smaller for a long name, and a name too long even
 // at 6 pt cut short with dots, so that it never runs into the group label.
-void anahtar_hazirlayani(PdfTuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
+void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
     QString satir = hazirlayan_satiri(ogretmen);
     if (satir.isEmpty())
         return;
@@ -66,7 +66,7 @@ QString konu_satiri(const QString &saat_turu) {
     return QStringLiteral("KONU: ") + saat_turu.toUpper();
 }
 
-void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
     ust_bant_zemini(c);
     c.cizgi_rengi(Qt::white);
     c.yuvarlak_dikdortgen(1.2 * cm, H - 2.8 * cm, 6 * cm, 1.6 * cm, 0.2 * cm, false, true);
@@ -78,7 +78,7 @@ void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_tu
     ders_ve_konu(c, yazi, saat_turu);
 }
 
-void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
                            const QString &ogretmen) {
     ust_bant_zemini(c);
     c.yazi_tipi(yazi.kalin, 14);
@@ -88,7 +88,7 @@ void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString
     ders_ve_konu(c, yazi, saat_turu);
 }
 
-void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &grup) {
+void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup) {
     if (grup.isEmpty())
         return;
     c.yazi_tipi(yazi.kalin, 14);
@@ -96,7 +96,7 @@ void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &gru
     c.ortali_metin(W / 2, H - 2.2 * cm, grup + QStringLiteral(" GRUBU"));
 }
 
-void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
+void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
     c.yazi_tipi(yazi.kalin, soru::Punto);
     c.dolgu_rengi(Qt::red);
     c.metin(1 * cm, soru::IlkTaban, QStringLiteral("SORU: "));
@@ -105,7 +105,7 @@ void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) 
     c.metin_blogu(2.8 * cm, soru::IlkTaban, soru::satirlari(soru_koku), soru::SatirAraligi);
 }
 
-void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih) {
+void pdf_alt_bilgi(Tuval &c, const YaziTipiCifti &yazi, const QString &tarih) {
     c.yazi_tipi(yazi.duz, 8);
     c.dolgu_rengi(Qt::black);
     c.metin(1.2 * cm, 1 * cm, tarih);
@@ -113,7 +113,7 @@ void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih)
     sayfa_numarasi_yaz(c);
 }
 
-void pdf_kapanis_alt_bilgisi(PdfTuval &c) {
+void pdf_kapanis_alt_bilgisi(Tuval &c) {
     c.yazi_tipi(c.duz_ad(), 8);
     c.ortali_metin(W / 2, 1 * cm, imza + QStringLiteral(" v v1.0"));
     sayfa_numarasi_yaz(c);

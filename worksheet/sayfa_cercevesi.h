@@ -7,28 +7,28 @@
 
 #include <QString>
 
-class PdfTuval;
+class Tuval;
 
 // Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the upper-cased topic.
-void pdf_ust_bant(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
 
 // The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
 // name box and the pupil's lines, and under it "Hazırlayan: " and the teacher's name when there
 // is one.
-void pdf_anahtar_ust_bandi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
                            const QString &ogretmen);
 
 // "A GRUBU" (B, C, D) in the middle of the header band; nothing for a sheet without groups.
-void pdf_grup_etiketi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &grup);
+void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup);
 
 // "SORU: " in red and the question stem wrapped to 80 characters in blue.
-void pdf_soru(PdfTuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);
+void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);
 
 // Date on the left, signature in the middle, page number on the right.
-void pdf_alt_bilgi(PdfTuval &c, const YaziTipiCifti &yazi, const QString &tarih);
+void pdf_alt_bilgi(Tuval &c, const YaziTipiCifti &yazi, const QString &tarih);
 
 // The class-list page's footer: signature and page number, in whatever fill colour is set.
-void pdf_kapanis_alt_bilgisi(PdfTuval &c);
+void pdf_kapanis_alt_bilgisi(Tuval &c);
 
 // "Hazırlayan: " and the teacher's name; empty when there is no name.
 QString hazirlayan_satiri(const QString &ogretmen);

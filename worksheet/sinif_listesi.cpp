@@ -2,8 +2,8 @@
 
 #include "birimler.h"
 #include "metin_sarma.h"
-#include "pdf_tuval.h"
 #include "sayfa_cercevesi.h"
+#include "tuval.h"
 
 #include <QColor>
 #include <QString>
@@ -32,8 +32,8 @@ constexpr std::array<Sutun, 4> sutunlar{{
 
 } // namespace
 
-void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
-                               const QString &meb_not, const QString &ogretmen) {
+void pdf_sinif_listesi_tablosu(Tuval &c, double genislik, double yukseklik, const QString &meb_not,
+                               const QString &ogretmen) {
     const QString kalin = c.kalin_ad();
 
     c.yazi_tipi(kalin, 12);

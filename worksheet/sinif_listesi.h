@@ -2,10 +2,10 @@
 // The closing page: the assessment note as a centred heading, a score table for thirty pupils
 // and, under it, who prepared the sheet.
 
-class PdfTuval;
+class Tuval;
 class QString;
 
 // "Hazırlayan: " and `ogretmen` stand right-aligned under the table, nothing for an empty name.
 // Leaves the fill colour red, which the page footer drawn afterwards inherits.
-void pdf_sinif_listesi_tablosu(PdfTuval &c, double genislik, double yukseklik,
-                               const QString &meb_not, const QString &ogretmen);
+void pdf_sinif_listesi_tablosu(Tuval &c, double genislik, double yukseklik, const QString &meb_not,
+                               const QString &ogretmen);

@@ -38,7 +38,7 @@ QList<int> TekSaatSayfasi::sayfalar(int toplam) const {
     return dolu_sayfalar(toplam, izgara.sayfadaki());
 }
 
-void TekSaatSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+void TekSaatSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                          const QList<Soru> &sorular) const {
     for (int yuva = 0; yuva < sorular.size(); ++yuva) {
         if (tur == BelgeTuru::Kagit)
@@ -56,7 +56,7 @@ QList<int> IkiSaatSayfasi::sayfalar(int toplam) const {
     return dolu_sayfalar(toplam, izgara.satir);
 }
 
-void IkiSaatSayfasi::ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+void IkiSaatSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                          const QList<Soru> &sorular) const {
     for (int satir = 0; satir < sorular.size(); ++satir) {
         const double y = izgara.merkezler.at(satir * izgara.sutun).y();

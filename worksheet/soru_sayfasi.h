@@ -13,7 +13,7 @@
 
 #include <variant>
 
-class PdfTuval;
+class Tuval;
 
 // A pupil's sheet, its answer key, or the class list written in a file of its own.
 enum class BelgeTuru { Kagit, Anahtar, SinifListesi };
@@ -23,7 +23,7 @@ class TekSaatSayfasi {
     TekSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim);
     // Full pages, and what is left on the last.
     QList<int> sayfalar(int toplam) const;
-    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+    void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
   private:
@@ -36,7 +36,7 @@ class IkiSaatSayfasi {
     IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);
     // A row of the grid a question: full pages, and what is left on the last.
     QList<int> sayfalar(int toplam) const;
-    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+    void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
   private:
@@ -49,7 +49,7 @@ class EslestirmeSayfasi {
     EslestirmeSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::Eslestirme &tanim);
     // Pages balanced as etkinlik::Eslestirme::sayfalar shares them out.
     QList<int> sayfalar(int toplam) const;
-    void ciz(PdfTuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
+    void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
   private:

@@ -2,9 +2,9 @@
 
 #include "birimler.h"
 #include "etkinlikler.h"
-#include "pdf_tuval.h"
 #include "saat_okunusu.h"
 #include "saat_yuzu.h"
+#include "tuval.h"
 
 #include <QColor>
 
@@ -23,21 +23,21 @@ constexpr double UcYuksekligi = 0.4 * cm;
 
 enum class Cevap { Yok, Var };
 
-void ok_ciz(PdfTuval &c, double y, double tasma, bool saga) {
+void ok_ciz(Tuval &c, double y, double tasma, bool saga) {
     const double kuyruk = saga ? OkSolu + tasma : OkSagi - tasma;
     const double uc = saga ? OkSagi - tasma : OkSolu + tasma;
     const double taban = saga ? uc - UcBoyu : uc + UcBoyu;
     c.cizgi_rengi(Qt::black);
     c.cizgi_kalinligi(1.5);
     // Butt ends, whatever the hands left: the shaft starts exactly at its tail.
-    c.cizgi_ucu(PdfTuval::CizgiUcu::Kesik);
+    c.cizgi_ucu(Tuval::CizgiUcu::Kesik);
     c.cizgi(kuyruk, y, taban, y);
     c.dolgu_rengi(Qt::black);
     c.cokgen({{uc, y}, {taban, y + UcYuksekligi / 2}, {taban, y - UcYuksekligi / 2}}, true, false);
 }
 
 // A clock with its label below and, in the key, its time below the label.
-void saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
+void saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
               bool ibreli, const QString &etiket, Cevap cevap) {
     const double s = yer.olcek();
     const double alt = yer.y - yer.r - olcu::cevap_kaymasi(ayarlar.rakam_stili) * s;
@@ -52,7 +52,7 @@ void saat_ciz(PdfTuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAya
     }
 }
 
-void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAyarlari &ayarlar,
+void soru_ciz(Tuval &c, double y, double r, const Soru &soru, const CalismaAyarlari &ayarlar,
               const etkinlik::IkiSaat &e, Cevap cevap) {
     const SaatYeri baslangic{BaslangicX, y, r, 6 * cm};
     const SaatYeri bitis{BitisX, y, r, 6 * cm};
@@ -88,12 +88,12 @@ void soru_ciz(PdfTuval &c, double y, double r, const Soru &soru, const CalismaAy
 
 } // namespace
 
-void pdf_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
+void pdf_sure_sorusu_ciz(Tuval &c, double y, double r, const Soru &soru,
                          const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim) {
     soru_ciz(c, y, r, soru, ayarlar, tanim, Cevap::Yok);
 }
 
-void pdf_cevapli_sure_sorusu_ciz(PdfTuval &c, double y, double r, const Soru &soru,
+void pdf_cevapli_sure_sorusu_ciz(Tuval &c, double y, double r, const Soru &soru,
                                  const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim) {
     soru_ciz(c, y, r, soru, ayarlar, tanim, Cevap::Var);
 }

@@ -5,7 +5,7 @@
 #include "etkinlikler.h"
 #include "kagit_okuma.h"
 #include "kagit_plani.h"
-#include "pdf_tuval.h"
+#include "tuval.h"
 #include "saat_okuma.h"
 #include "saat_okunusu.h"
 #include "saat_turleri.h"
@@ -225,7 +225,8 @@ void TstEtkinlikVeGruplar::okunusBoyu_keepsEveryPhraseInItsColumn() {
     QCOMPARE(yazi_tiplerini_hazirla({aday}, uyarilar).duz, yazi_tipi::ArialTR);
     QBuffer bellek;
     QVERIFY(bellek.open(QIODevice::WriteOnly));
-    PdfTuval c(&bellek, yazi_tipi::tablo());
+    PdfYuzeyi yuzey(&bellek);
+    Tuval c(yuzey, yazi_tipi::tablo());
     bool kuculen = false;
     for (int saat = 1; saat <= 12; ++saat)
         for (int dakika = 0; dakika < 60; ++dakika) {

@@ -1,10 +1,8 @@
-#include "pdf_tuval.h"
+#include "tuval.h"
 
 #include "gri_baski.h"
 #include "yazi_tipi_kaydi.h"
 
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QTextLayout>
@@ -13,33 +11,25 @@
 
 namespace {
 
-// Device units per point. At 72 dpi Qt would round glyph advances to whole points and centred
-// texts would drift; at 72000 dpi one point is 1000 units.
-constexpr double Olcek = 1000.0;
-constexpr int Cozunurluk = 72 * int(Olcek);
+constexpr double Olcek = TuvalOlcegi;
 
 } // namespace
 
-PdfTuval::PdfTuval(QIODevice *cihaz, yazi_tipi::Tablo tablo)
-    : kayitlar(std::move(tablo)), yazici(cihaz) {
-    yazici.setResolution(Cozunurluk);
-    yazici.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    yazici.setCreator(QString());
-    yazici.setTitle(QString());
-    // Qt writes the page box in whole points (595 x 842); flipping against that height puts
-    // every PDF-space point at exactly its own coordinates in the file.
-    sayfa_yuksekligi = yazici.pageLayout().fullRectPoints().height();
-    ressam.begin(&yazici);
+Tuval::Tuval(SayfaYuzeyi &yuzey, yazi_tipi::Tablo tablo)
+    : kayitlar(std::move(tablo)), yuzey(yuzey) {
+    // Flipping against the page box height puts every PDF-space point at exactly its own
+    // coordinates in the file.
+    sayfa_yuksekligi = yuzey.sayfa_yuksekligi();
+    yuzey.basla(ressam);
     varsayilan_durum();
 }
 
-PdfTuval::~PdfTuval() {
+Tuval::~Tuval() {
     if (ressam.isActive())
         ressam.end();
 }
 
-void PdfTuval::varsayilan_durum() {
+void Tuval::varsayilan_durum() {
     dolgu = Qt::black;
     cizgi_renk = Qt::black;
     kalinlik = 1;
@@ -47,41 +37,41 @@ void PdfTuval::varsayilan_durum() {
     yazi_tipi(yazi_tipi::Helvetica, 12);
 }
 
-void PdfTuval::sayfayi_hazirla() {
+void Tuval::sayfayi_hazirla() {
     if (!sayfa_kapali)
         return;
     sayfa_kapali = false;
-    yazici.newPage();
+    yuzey.sonraki_sayfa(ressam);
     ++sayfa;
 }
 
-void PdfTuval::sayfayi_bitir() {
+void Tuval::sayfayi_bitir() {
     sayfayi_hazirla(); // an ended page that got no drawing still counts as a page
     sayfa_kapali = true;
     varsayilan_durum();
 }
 
-bool PdfTuval::bitir() {
+bool Tuval::bitir() {
     return ressam.isActive() && ressam.end();
 }
 
-void PdfTuval::dolgu_rengi(const QColor &renk) {
+void Tuval::dolgu_rengi(const QColor &renk) {
     dolgu = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
 }
 
-void PdfTuval::cizgi_rengi(const QColor &renk) {
+void Tuval::cizgi_rengi(const QColor &renk) {
     cizgi_renk = renk.isValid() ? renk.toRgb() : QColor(Qt::black);
 }
 
-void PdfTuval::cizgi_kalinligi(double punto) {
+void Tuval::cizgi_kalinligi(double punto) {
     kalinlik = punto;
 }
 
-void PdfTuval::cizgi_ucu(CizgiUcu yeni) {
+void Tuval::cizgi_ucu(CizgiUcu yeni) {
     uc = yeni;
 }
 
-void PdfTuval::yazi_tipi(const QString &ad, double punto) {
+void Tuval::yazi_tipi(const QString &ad, double punto) {
     if (ad == yazi_tipi_adi && punto == yazi_boyu && etkin)
         return;
     yazi_tipi_adi = ad;
@@ -90,13 +80,13 @@ void PdfTuval::yazi_tipi(const QString &ad, double punto) {
         yazi_tipleri.try_emplace(ad + QLatin1Char('/') + QString::number(punto));
     etkin = &yer->second;
     if (yeni) {
-        // Resolved against the writer, so glyph advances are those of the 72000 dpi device.
-        etkin->font = QFont(kayitlar.font(ad, punto), &yazici);
+        // Resolved at 72000 dpi, so glyph advances are exact to a thousandth of a point.
+        etkin->font = QFont(kayitlar.font(ad, punto), &yuzey.olcu_aygiti());
         etkin->ham = QRawFont::fromFont(etkin->font);
     }
 }
 
-const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
+const Tuval::HazirMetin &Tuval::hazir_metin(const QString &yazi) {
     if (const auto bulunan = etkin->metinler.find(yazi); bulunan != etkin->metinler.end())
         return bulunan->second;
     HazirMetin hazir = dogrudan_diz(yazi);
@@ -108,7 +98,7 @@ const PdfTuval::HazirMetin &PdfTuval::hazir_metin(const QString &yazi) {
 // Glyphs side by side at their advances: what a layout gives for a text without kerning or
 // shaping, at a fraction of its cost. Empty when the font lacks a character, which only a
 // layout can take from another font.
-PdfTuval::HazirMetin PdfTuval::dogrudan_diz(const QString &yazi) const {
+Tuval::HazirMetin Tuval::dogrudan_diz(const QString &yazi) const {
     HazirMetin hazir;
     const QList<quint32> gliflar = etkin->ham.glyphIndexesForString(yazi);
     if (gliflar.isEmpty() || gliflar.contains(0u))
@@ -131,9 +121,9 @@ PdfTuval::HazirMetin PdfTuval::dogrudan_diz(const QString &yazi) const {
     return hazir;
 }
 
-PdfTuval::HazirMetin PdfTuval::yerlestir(const QString &yazi) {
+Tuval::HazirMetin Tuval::yerlestir(const QString &yazi) {
     HazirMetin hazir;
-    QTextLayout duzen(yazi, etkin->font, &yazici);
+    QTextLayout duzen(yazi, etkin->font, &yuzey.olcu_aygiti());
     QTextOption secenek;
     secenek.setWrapMode(QTextOption::NoWrap);
     duzen.setTextOption(secenek);
@@ -150,17 +140,17 @@ PdfTuval::HazirMetin PdfTuval::yerlestir(const QString &yazi) {
 
 // Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant
 // digits, and the noise digits below a thousandth of a point would only bloat the file.
-QPointF PdfTuval::nokta(double x, double y) const {
+QPointF Tuval::nokta(double x, double y) const {
     return {std::round(x * Olcek), std::round((sayfa_yuksekligi - y) * Olcek)};
 }
 
-QRectF PdfTuval::kutu(double x, double y, double genislik, double yukseklik) const {
+QRectF Tuval::kutu(double x, double y, double genislik, double yukseklik) const {
     const QPointF sol_ust = nokta(x, y + yukseklik);
     const QPointF sag_alt = nokta(x + genislik, y);
     return {sol_ust, sag_alt};
 }
 
-void PdfTuval::kalem_ve_firca(bool doldur, bool ciz) {
+void Tuval::kalem_ve_firca(bool doldur, bool ciz) {
     if (ciz) {
         QPen kalem(gri ? gri::cizgi(cizgi_renk) : cizgi_renk, kalinlik * Olcek, Qt::SolidLine,
                    uc == CizgiUcu::Yuvarlak ? Qt::RoundCap : Qt::FlatCap, Qt::MiterJoin);
@@ -172,13 +162,13 @@ void PdfTuval::kalem_ve_firca(bool doldur, bool ciz) {
     ressam.setBrush(doldur ? QBrush(gri ? gri::dolgu(dolgu) : dolgu) : QBrush(Qt::NoBrush));
 }
 
-void PdfTuval::cizgi(double x1, double y1, double x2, double y2) {
+void Tuval::cizgi(double x1, double y1, double x2, double y2) {
     sayfayi_hazirla();
     kalem_ve_firca(false, true);
     ressam.drawLine(nokta(x1, y1), nokta(x2, y2));
 }
 
-void PdfTuval::cizgiler(const QList<QLineF> &dogrular) {
+void Tuval::cizgiler(const QList<QLineF> &dogrular) {
     sayfayi_hazirla();
     if (dogrular.isEmpty())
         return;
@@ -190,8 +180,8 @@ void PdfTuval::cizgiler(const QList<QLineF> &dogrular) {
     ressam.drawLines(cihazda);
 }
 
-void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
-                          bool ciz) {
+void Tuval::dikdortgen(double x, double y, double genislik, double yukseklik, bool doldur,
+                       bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -199,8 +189,8 @@ void PdfTuval::dikdortgen(double x, double y, double genislik, double yukseklik,
     ressam.drawRect(kutu(x, y, genislik, yukseklik));
 }
 
-void PdfTuval::yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik,
-                                   double yaricap, bool doldur, bool ciz) {
+void Tuval::yuvarlak_dikdortgen(double x, double y, double genislik, double yukseklik,
+                                double yaricap, bool doldur, bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -208,7 +198,7 @@ void PdfTuval::yuvarlak_dikdortgen(double x, double y, double genislik, double y
     ressam.drawRoundedRect(kutu(x, y, genislik, yukseklik), yaricap * Olcek, yaricap * Olcek);
 }
 
-void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz) {
+void Tuval::daire(double x, double y, double yaricap, bool doldur, bool ciz) {
     sayfayi_hazirla();
     if (!doldur && !ciz)
         return;
@@ -216,7 +206,7 @@ void PdfTuval::daire(double x, double y, double yaricap, bool doldur, bool ciz) 
     ressam.drawEllipse(nokta(x, y), yaricap * Olcek, yaricap * Olcek);
 }
 
-void PdfTuval::cokgen(const QList<QPointF> &noktalar, bool doldur, bool ciz) {
+void Tuval::cokgen(const QList<QPointF> &noktalar, bool doldur, bool ciz) {
     sayfayi_hazirla();
     if ((!doldur && !ciz) || noktalar.isEmpty())
         return;
@@ -228,11 +218,11 @@ void PdfTuval::cokgen(const QList<QPointF> &noktalar, bool doldur, bool ciz) {
     ressam.drawPolygon(cihazda);
 }
 
-double PdfTuval::metin_genisligi(const QString &yazi) {
+double Tuval::metin_genisligi(const QString &yazi) {
     return hazir_metin(yazi).genislik;
 }
 
-void PdfTuval::yaz(double x, double y, const QString &yazi) {
+void Tuval::yaz(double x, double y, const QString &yazi) {
     sayfayi_hazirla();
     if (yazi.isEmpty())
         return;
@@ -244,19 +234,19 @@ void PdfTuval::yaz(double x, double y, const QString &yazi) {
         ressam.drawGlyphRun(QPointF(taban.x(), taban.y() - hazir.yukselme), parca);
 }
 
-void PdfTuval::metin(double x, double y, const QString &yazi) {
+void Tuval::metin(double x, double y, const QString &yazi) {
     yaz(x, y, yazi);
 }
 
-void PdfTuval::ortali_metin(double x, double y, const QString &yazi) {
+void Tuval::ortali_metin(double x, double y, const QString &yazi) {
     yaz(x - metin_genisligi(yazi) / 2, y, yazi);
 }
 
-void PdfTuval::saga_dayali_metin(double x, double y, const QString &yazi) {
+void Tuval::saga_dayali_metin(double x, double y, const QString &yazi) {
     yaz(x - metin_genisligi(yazi), y, yazi);
 }
 
-void PdfTuval::metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi) {
+void Tuval::metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi) {
     for (const QString &satir : satirlar) {
         yaz(x, y, satir);
         y -= satir_araligi;

@@ -1,13 +1,13 @@
 #pragma once
-// An A4 PDF canvas in the PDF's own terms: points, origin at the bottom left, y growing upwards,
+// An A4 canvas in the PDF's own terms: points, origin at the bottom left, y growing upwards,
 // and a drawing state (fill and stroke colour, line width, line cap, font) that persists within
-// a page until changed and starts from the PDF defaults on every page.
+// a page until changed and starts from the PDF defaults on every page. It draws on any surface
+// (sayfa_yuzeyi.h): the same drawing makes the PDF file and the pages on the screen.
 
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRawFont>
 #include <QString>
 #include <QStringList>
@@ -15,26 +15,25 @@
 #include <QLineF>
 #include <QList>
 
+#include "sayfa_yuzeyi.h"
 #include "yazi_tipi_kaydi.h"
 
 #include <unordered_map>
 
-class QIODevice;
-
-class PdfTuval {
+class Tuval {
   public:
     enum class CizgiUcu { Kesik, Yuvarlak };
 
-    // Starts writing to `cihaz`, which must be open for writing and outlive the canvas. Font
-    // names are resolved through `kayitlar`, never through the live registry.
-    PdfTuval(QIODevice *cihaz, yazi_tipi::Tablo kayitlar);
-    ~PdfTuval();
-    Q_DISABLE_COPY_MOVE(PdfTuval)
+    // Starts drawing on `yuzey`, which must outlive the canvas. Font names are resolved through
+    // `kayitlar`, never through the live registry.
+    Tuval(SayfaYuzeyi &yuzey, yazi_tipi::Tablo kayitlar);
+    ~Tuval();
+    Q_DISABLE_COPY_MOVE(Tuval)
 
     // From now on every colour is drawn as its grey for a black-and-white print (gri_baski.h).
     void gri_bas() { gri = true; }
 
-    // False when the painter could not start on the device.
+    // False when the painter could not start on the surface.
     bool hazir() const { return ressam.isActive(); }
 
     void dolgu_rengi(const QColor &renk);
@@ -100,7 +99,7 @@ class PdfTuval {
     void yaz(double x, double y, const QString &yazi);
 
     const yazi_tipi::Tablo kayitlar;
-    QPdfWriter yazici;
+    SayfaYuzeyi &yuzey;
     QPainter ressam;
     double sayfa_yuksekligi = 0; // of the page box as written, in points
     int sayfa = 1;
