@@ -1,7 +1,7 @@
 #include "saat_cizimi.h"
 
-#include "birimler.h"
 #include "gri_baski.h"
+#include "kadran_olculeri.h"
 #include "saat_turleri.h"
 
 #include <QFontMetrics>
@@ -42,17 +42,17 @@ QPoint nokta(double uzaklik, double derece) {
 }
 
 // The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick, in the
-// sheet's proportions: 0.35 cm and 7 pt beyond a dial of 2.2 cm.
+// sheet's proportions.
 void dakika_sayilari(QPainter &painter, const QColor &renk) {
-    constexpr double olcek = r / (2.2 * birim::cm);
+    constexpr double olcek = r / kadran::TemelYaricap;
     QFont yazi = painter.font();
     yazi.setBold(false);
-    yazi.setPixelSize(qRound(7 * olcek));
+    yazi.setPixelSize(qRound(kadran::DakikaPuntosu * olcek));
     painter.setFont(yazi);
     painter.setPen(renk);
     for (int i = 1; i <= 12; ++i) {
         const double radyan = (30.0 * i - 90.0) * std::numbers::pi / 180.0;
-        const double uzaklik = r + 0.35 * birim::cm * olcek;
+        const double uzaklik = r + kadran::DakikaUzakligi * olcek;
         const QPointF orta(cx + uzaklik * std::cos(radyan), cy + uzaklik * std::sin(radyan));
         painter.drawText(QRectF(orta.x() - 20, orta.y() - 10, 40, 20), Qt::AlignCenter,
                          QString::number(5 * i));
@@ -114,7 +114,7 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &renkli_tasarim) {
     const Poz poz = el_pozu(tasarim.saat_turu);
     const QPoint merkez(cx, cy);
     painter.setPen(QPen(tasarim.akrep, 10, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(merkez, nokta(dakikali ? 0.5 * r : r - 50, poz.akrep));
+    painter.drawLine(merkez, nokta(dakikali ? kadran::DakikaliAkrep * r : r - 50, poz.akrep));
     painter.setPen(QPen(tasarim.yelkovan, 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(merkez, nokta(dakikali ? 0.85 * r : r - 20, poz.yelkovan));
+    painter.drawLine(merkez, nokta(dakikali ? kadran::DakikaliYelkovan * r : r - 20, poz.yelkovan));
 }

@@ -23,7 +23,7 @@ constexpr double Bosluk = 0.4 * cm;
 
 SaatIzgarasi sabit_izgara() {
     SaatIzgarasi g;
-    g.r = olcu::TemelYaricap;
+    g.r = kadran::TemelYaricap;
     g.sutun_genisligi = 6.0 * cm;
     for (int yuva = 0; yuva < 9; ++yuva)
         g.merkezler << QPointF((1.5 + 6.0 * (yuva % 3) + 3.0) * cm,
@@ -34,7 +34,7 @@ SaatIzgarasi sabit_izgara() {
 } // namespace
 
 double SaatYeri::olcek() const {
-    return r / olcu::TemelYaricap;
+    return r / kadran::TemelYaricap;
 }
 
 SaatYeri SaatIzgarasi::yer(int yuva) const {
@@ -43,11 +43,11 @@ SaatYeri SaatIzgarasi::yer(int yuva) const {
 }
 
 olcu::Uzantilar olcu::uzantilar(const QString &rakam_stili) {
-    const double dakika = saat::dakikali(rakam_stili) ? DakikaUzakligi : 0;
+    const double dakika = saat::dakikali(rakam_stili) ? kadran::DakikaUzakligi : 0;
     const double ust = dakika > 0 ? dakika + DakikaYariYuksekligi : 0;
     const double yan = dakika > 0 ? dakika + DakikaYariGenisligi : 0;
-    return {1 + ust / TemelYaricap, 1 + yan / TemelYaricap,
-            1 + (cevap_kaymasi(rakam_stili) + CevapDerinligi) / TemelYaricap};
+    return {1 + ust / kadran::TemelYaricap, 1 + yan / kadran::TemelYaricap,
+            1 + (cevap_kaymasi(rakam_stili) + CevapDerinligi) / kadran::TemelYaricap};
 }
 
 double olcu::yuvarla(double yaricap) {

@@ -3,6 +3,7 @@
 // grid of fewer, larger clocks, each as large as the page allows without touching anything.
 
 #include "birimler.h"
+#include "kadran_olculeri.h"
 
 #include <QList>
 #include <QPointF>
@@ -44,11 +45,6 @@ namespace olcu {
 // (soru::blogun_alti).
 constexpr double BandinUstu = 4.5 * birim::cm;
 
-// The dial every measure of a clock is given for; a larger clock scales them all.
-constexpr double TemelYaricap = 2.2 * birim::cm;
-// Minute numbers stand this far beyond the dial, at this size.
-constexpr double DakikaUzakligi = 0.35 * birim::cm;
-constexpr double DakikaPuntosu = 7;
 // Half the height of a minute number's digits and half the width of the widest ("45") at that
 // size, with a little to spare: how far the numbers reach beyond their distance.
 constexpr double DakikaYariYuksekligi = 0.1 * birim::cm;

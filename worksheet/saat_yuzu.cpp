@@ -71,12 +71,12 @@ void yazi_cizgileri(Tuval &c, const SaatYeri &yer, double alt) {
 // The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick.
 void dakika_sayilari(Tuval &c, const SaatYeri &yer, const QColor &renk) {
     const double s = yer.olcek();
-    const double boy = olcu::punto(olcu::DakikaPuntosu, s);
+    const double boy = olcu::punto(kadran::DakikaPuntosu, s);
     c.dolgu_rengi(renk);
     c.yazi_tipi(c.duz_ad(), boy);
     for (int i = 1; i <= 12; ++i) {
         const QPointF p =
-            acidaki_nokta(yer.x, yer.y, yer.r + olcu::DakikaUzakligi * s, 90.0 - 30.0 * i);
+            acidaki_nokta(yer.x, yer.y, yer.r + kadran::DakikaUzakligi * s, 90.0 - 30.0 * i);
         // Digits stand about 0.7 of the size tall: half of it below the point centres them.
         c.ortali_metin(p.x(), p.y() - 0.35 * boy, QString::number(5 * i));
     }
@@ -166,8 +166,8 @@ void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const Calis
         const double akrep_acisi =
             90.0 - 30.0 * vakit.kadran_saati() - (vakit.dakikasi() / 60.0) * 30.0;
         // Beside the minute numbers the minute hand reaches the ticks it points at.
-        const double akrep_boyu = dakikali ? 0.5 * r : r - 1.6 * cm * s;
-        const double yelkovan_boyu = dakikali ? 0.85 * r : r - 1.0 * cm * s;
+        const double akrep_boyu = dakikali ? kadran::DakikaliAkrep * r : r - 1.6 * cm * s;
+        const double yelkovan_boyu = dakikali ? kadran::DakikaliYelkovan * r : r - 1.0 * cm * s;
 
         c.cizgi_rengi(QColor(ayarlar.akrep_renk));
         c.cizgi_kalinligi(4 * s);

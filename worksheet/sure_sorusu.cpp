@@ -62,7 +62,7 @@ void soru_ciz(Tuval &c, double y, double r, const Soru &soru, const CalismaAyarl
 
     const bool baslangic_verilir = e.verilen == etkinlik::Verilen::Baslangic;
     // How far the dial and its minute numbers reach beyond where a 2.2 cm dial ends.
-    const double tasma = r * olcu::uzantilar(ayarlar.rakam_stili).yan - olcu::TemelYaricap;
+    const double tasma = r * olcu::uzantilar(ayarlar.rakam_stili).yan - kadran::TemelYaricap;
     ok_ciz(c, y, tasma, baslangic_verilir);
 
     const double ok_ustu = y + 0.35 * cm;
