@@ -4,7 +4,7 @@ namespace yazi_tipi {
 
 namespace {
 
-// Lives for the run: once registered, a name stays usable by every later worksheet.
+// Lives for the run: once registered, a name stays usable by every later document.
 QHash<QString, Kayit> &kayitlar() {
     static QHash<QString, Kayit> tablo;
     return tablo;

@@ -1,5 +1,5 @@
 #pragma once
-// Process-wide table of the font names the worksheet draws with. A TrueType pair registered
+// Process-wide table of the font names the canvas draws with. A TrueType pair registered
 // under "Arial-TR"/"Arial-Bold-TR" stays registered for the rest of the run; the standard
 // names "Helvetica"/"Helvetica-Bold" are always known and resolve through Qt's font matching.
 

@@ -30,7 +30,7 @@ class Tuval {
     ~Tuval();
     Q_DISABLE_COPY_MOVE(Tuval)
 
-    // From now on every colour is drawn as its grey for a black-and-white print (gri_baski.h).
+    // From now on every colour is drawn as its grey for a black-and-white print (gri_tonlari.h).
     void gri_bas() { gri = true; }
 
     // False when the painter could not start on the surface.
@@ -75,7 +75,7 @@ class Tuval {
 
   private:
     // A text shaped once in its font and kept as positioned glyphs, drawn as often as needed:
-    // the clock faces repeat the same dozen numerals hundreds of times.
+    // a page may repeat the same few numerals hundreds of times.
     struct HazirMetin {
         QList<QGlyphRun> gliflar;
         double genislik = 0; // sum of advances, in points

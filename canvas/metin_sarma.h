@@ -1,5 +1,5 @@
 #pragma once
-// Greedy word wrap by character count, used for the question stem and the assessment note.
+// Greedy word wrap by character count, for texts set in lines of a fixed width.
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "tuval.h"
 
-#include "gri_baski.h"
+#include "gri_tonlari.h"
 #include "yazi_tipi_kaydi.h"
 
 #include <QPolygonF>

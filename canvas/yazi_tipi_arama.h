@@ -1,5 +1,6 @@
 #pragma once
-// Finds the TrueType pair for the worksheet and registers it as "Arial-TR"/"Arial-Bold-TR".
+// Finds the TrueType pair the documents are drawn with and registers it as
+// "Arial-TR"/"Arial-Bold-TR".
 
 #include <QList>
 #include <QString>
@@ -11,7 +12,7 @@ struct YaziTipiAdayi {
     QString kalin;
 };
 
-// The names a generation draws its header, question and footer with.
+// The names a document draws its regular and its bold texts with.
 struct YaziTipiCifti {
     QString duz;
     QString kalin;
