@@ -92,13 +92,13 @@ void AnalogSaatSistemi::arayuz_kur() {
     saat_paneli = new QFrame;
     saat_paneli->setStyleSheet(
         QStringLiteral("background-color: #f9f9f9; border: 2px dashed #099369;"));
-    sayfa_seridi = new SayfaSeridi;
     btn_baska_saatler = new QPushButton(QStringLiteral("Başka Saatler"));
     btn_baska_saatler->setStyleSheet(QStringLiteral("padding:6px; font-weight:bold; "
                                                     "background-color:#099369; color:white; "
                                                     "border:none; border-radius:5px;"));
     auto *panel_duzeni = new QVBoxLayout(saat_paneli);
-    panel_duzeni->addWidget(sayfa_seridi, 1);
+    // Holds the strip's place until the first drawing builds it.
+    panel_duzeni->addStretch(1);
     panel_duzeni->addWidget(btn_baska_saatler, 0, Qt::AlignRight);
 
     main_layout->addWidget(new QLabel(QStringLiteral("<b>Soru Kökü:</b>")));
@@ -148,11 +148,18 @@ void AnalogSaatSistemi::onizleme_kur() {
     connect(mutfak.get(), &TezgahPenceresi::tasarim_degisti, this,
             &AnalogSaatSistemi::onizlemeyi_planla);
     connect(btn_baska_saatler, &QPushButton::clicked, this, &AnalogSaatSistemi::baska_saatler);
-    connect(sayfa_seridi, &SayfaSeridi::sayfa_secildi, kagit_onizleme, &KagitOnizleme::ac);
     connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, kagit_onizleme,
             [this] { kagit_onizleme->ac(kagit_onizleme->sayfa()); });
     // Drawn once the window is up, not before: start-up stays as quick as it was.
     onizlemeyi_planla();
+}
+
+void AnalogSaatSistemi::seridi_kur() {
+    sayfa_seridi = new SayfaSeridi;
+    auto *panel_duzeni = static_cast<QVBoxLayout *>(saat_paneli->layout());
+    delete panel_duzeni->takeAt(0);
+    panel_duzeni->insertWidget(0, sayfa_seridi, 1);
+    connect(sayfa_seridi, &SayfaSeridi::sayfa_secildi, kagit_onizleme, &KagitOnizleme::ac);
 }
 
 void AnalogSaatSistemi::alt_bilgi_kur() {
@@ -299,6 +306,10 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
                  [&takim](const BelgeTanimi &b) {
                      return b.tur != BelgeTuru::SinifListesi && b.grup == takim.front().grup;
                  });
+    // Built only now: a scroll area under the panel's style sheet would cost the window's
+    // opening about a fifth of its time.
+    if (!sayfa_seridi)
+        seridi_kur();
     sayfa_seridi->goster(std::move(ilk_grup));
     kagit_onizleme->belgeleri_ayarla(std::move(takim));
 }

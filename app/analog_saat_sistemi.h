@@ -45,7 +45,8 @@ class AnalogSaatSistemi : public QMainWindow {
     QTextEdit *meb_not_input = nullptr;
     QLineEdit *ogretmen_ad_input = nullptr;
     QFrame *saat_paneli = nullptr;
-    // In the panel: group A's sheet and key pages as the next "PDF Yaz" writes them.
+    // In the panel: group A's sheet and key pages as the next "PDF Yaz" writes them; null until
+    // the first drawing.
     SayfaSeridi *sayfa_seridi = nullptr;
     QPushButton *btn_baska_saatler = nullptr;
     QPushButton *btn_tezgah = nullptr;
@@ -93,6 +94,7 @@ class AnalogSaatSistemi : public QMainWindow {
     void arayuz_kur();
     void alt_bilgi_kur();
     void onizleme_kur();
+    void seridi_kur();
     void onizlemeyi_ciz();
     // The documents a write would make now, its clocks planned with `uretec`.
     std::vector<BelgeTanimi> takimi_planla(QRandomGenerator &uretec) const;

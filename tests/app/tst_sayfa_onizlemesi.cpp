@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -52,6 +53,8 @@ QList<QImage> cizilmesi_gereken(const AnalogSaatSistemi &p, int yukseklik) {
 
 // The panel shows, whole and up to date, the pages of the documents it was given.
 bool panel_guncel(const AnalogSaatSistemi &p) {
+    if (!p.sayfa_seridi)
+        return false;
     const QList<QImage> gorunenler = paneldeki_sayfalar(p);
     return !gorunenler.isEmpty() && gorunenler == cizilmesi_gereken(p, gorunenler.first().height());
 }
@@ -143,11 +146,11 @@ class TestSayfaOnizlemesi : public QObject {
         bildirimler.clear();
     }
 
-    // The constructor draws nothing; the default sheet and its key come right after.
+    // The constructor draws nothing, nor builds the strip; the default sheet and its key come
+    // right after.
     void acilista_cizilmez_sonra_varsayilan_kagit_gelir() {
         const auto p = pencere_kur();
-        QVERIFY(p->sayfa_seridi->belgeler().empty());
-        QVERIFY(p->sayfa_seridi->sayfa_etiketleri.isEmpty());
+        QVERIFY(!p->sayfa_seridi);
         QVERIFY(QTest::qWaitForWindowExposed(p.get()));
         QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
 
@@ -163,6 +166,8 @@ class TestSayfaOnizlemesi : public QObject {
                  QStringLiteral("Cevap Anahtarı %1").arg(sayfa_sayisi(beklenen.at(1))));
         // The panel keeps its frame; the strip sits inside it.
         QCOMPARE(p->sayfa_seridi->parentWidget(), p->saat_paneli);
+        QCOMPARE(p->saat_paneli->layout()->indexOf(p->sayfa_seridi), 0);
+        QCOMPARE(p->saat_paneli->layout()->count(), 2);
         QCOMPARE(p->btn_baska_saatler->parentWidget(), p->saat_paneli);
         QCOMPARE(p->btn_baska_saatler->text(), QStringLiteral("Başka Saatler"));
     }
@@ -213,10 +218,9 @@ class TestSayfaOnizlemesi : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(p.get()));
         p->mutfak->tasarimi_uygula(renkli_ayarlar(saat::Karisik, 10),
                                    TezgahPenceresi::TurDahil::Evet);
-        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->belgeler().size() == 2 &&
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) && p->sayfa_seridi->belgeler().size() == 2 &&
                                      p->sayfa_seridi->belgeler().front().ayarlar.akrep_renk ==
-                                         "#ff0000" &&
-                                     panel_guncel(*p),
+                                         "#ff0000",
                                  10000);
 
         const auto ilk = paneldeki_saatler(*p);
