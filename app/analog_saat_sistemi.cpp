@@ -6,6 +6,7 @@
 #include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "imza.h"
+#include "kagit_takimi.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
 #include "soru_koku.h"
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,6 +72,7 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
             [this, tezgah_cubugu] { db_yukle(tezgah_cubugu); });
     connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
             &AnalogSaatSistemi::etkinlik_degisti);
+    onizleme_kur();
 }
 
 AnalogSaatSistemi::~AnalogSaatSistemi() = default;
@@ -89,6 +92,14 @@ void AnalogSaatSistemi::arayuz_kur() {
     saat_paneli = new QFrame;
     saat_paneli->setStyleSheet(
         QStringLiteral("background-color: #f9f9f9; border: 2px dashed #099369;"));
+    btn_baska_saatler = new QPushButton(QStringLiteral("Başka Saatler"));
+    btn_baska_saatler->setStyleSheet(QStringLiteral("padding:6px; font-weight:bold; "
+                                                    "background-color:#099369; color:white; "
+                                                    "border:none; border-radius:5px;"));
+    auto *panel_duzeni = new QVBoxLayout(saat_paneli);
+    // Holds the strip's place until the first drawing builds it.
+    panel_duzeni->addStretch(1);
+    panel_duzeni->addWidget(btn_baska_saatler, 0, Qt::AlignRight);
 
     main_layout->addWidget(new QLabel(QStringLiteral("<b>Soru Kökü:</b>")));
     main_layout->addWidget(soru_koku_input);
@@ -121,6 +132,34 @@ void AnalogSaatSistemi::arayuz_kur() {
     connect(btn_db_save, &QPushButton::clicked, this, [this] { db_kaydet(); });
     connect(btn_pdf, &QPushButton::clicked, this, [this] { pdf_olustur(); });
     connect(btn_db_load, &QPushButton::clicked, this, [this] { db_yukle(); });
+}
+
+void AnalogSaatSistemi::onizleme_kur() {
+    kagit_onizleme = new KagitOnizleme(mutfak.get());
+    onizleme_zamanlayici = new QTimer(this);
+    onizleme_zamanlayici->setSingleShot(true);
+    onizleme_zamanlayici->setInterval(100);
+    connect(onizleme_zamanlayici, &QTimer::timeout, this, &AnalogSaatSistemi::onizlemeyi_ciz);
+
+    for (QTextEdit *metin : {soru_koku_input, meb_not_input})
+        connect(metin, &QTextEdit::textChanged, this, &AnalogSaatSistemi::onizlemeyi_planla);
+    connect(ogretmen_ad_input, &QLineEdit::textChanged, this,
+            &AnalogSaatSistemi::onizlemeyi_planla);
+    connect(mutfak.get(), &TezgahPenceresi::tasarim_degisti, this,
+            &AnalogSaatSistemi::onizlemeyi_planla);
+    connect(btn_baska_saatler, &QPushButton::clicked, this, &AnalogSaatSistemi::baska_saatler);
+    connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, kagit_onizleme,
+            [this] { kagit_onizleme->ac(kagit_onizleme->sayfa()); });
+    // Drawn once the window is up, not before: start-up stays as quick as it was.
+    onizlemeyi_planla();
+}
+
+void AnalogSaatSistemi::seridi_kur() {
+    sayfa_seridi = new SayfaSeridi;
+    auto *panel_duzeni = static_cast<QVBoxLayout *>(saat_paneli->layout());
+    delete panel_duzeni->takeAt(0);
+    panel_duzeni->insertWidget(0, sayfa_seridi, 1);
+    connect(sayfa_seridi, &SayfaSeridi::sayfa_secildi, kagit_onizleme, &KagitOnizleme::ac);
 }
 
 void AnalogSaatSistemi::alt_bilgi_kur() {
@@ -163,6 +202,8 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     }
     const QList<KagitVeAnahtar> sonuclar =
         gruplarla_yaz(ayarlar, kullanicinin_masaustu(), simdi(), rastgele);
+    // The generator has moved on: the pages now show the next set's times.
+    onizlemeyi_planla();
     QList<KagitVeAnahtar> yazilanlar;
     std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
                  [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });
@@ -235,4 +276,40 @@ void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {
     if (const std::optional<QString> kok =
             etkinlik::yeni_soru_koku(soru_koku_input->toPlainText(), secilen))
         soru_koku_input->setText(*kok);
+}
+
+void AnalogSaatSistemi::onizlemeyi_planla() {
+    onizleme_zamanlayici->start();
+}
+
+void AnalogSaatSistemi::baska_saatler() {
+    // Planning a set draws from the generator exactly what writing it would.
+    takimi_planla(rastgele);
+    onizlemeyi_planla();
+}
+
+std::vector<BelgeTanimi> AnalogSaatSistemi::takimi_planla(QRandomGenerator &uretec) const {
+    const CalismaAyarlari ayarlar = ayarlari_topla();
+    // A font warning is the write's to report; the pages show what the write would draw with.
+    QStringList uyarilar;
+    const BelgeTanimi ortak =
+        ortak_tanim(ayarlar, simdi(), varsayilan_yazi_tipi_adaylari(), uyarilar);
+    return takim_belgeleri(ortak, uretec, ayarlar.grup_sayisi, true);
+}
+
+void AnalogSaatSistemi::onizlemeyi_ciz() {
+    // A copy: the times shown are the ones the next write draws from the same generator.
+    QRandomGenerator kopya = rastgele;
+    std::vector<BelgeTanimi> takim = takimi_planla(kopya);
+    std::vector<BelgeTanimi> ilk_grup;
+    std::copy_if(takim.cbegin(), takim.cend(), std::back_inserter(ilk_grup),
+                 [&takim](const BelgeTanimi &b) {
+                     return b.tur != BelgeTuru::SinifListesi && b.grup == takim.front().grup;
+                 });
+    // Built only now: a scroll area under the panel's style sheet would cost the window's
+    // opening about a fifth of its time.
+    if (!sayfa_seridi)
+        seridi_kur();
+    sayfa_seridi->goster(std::move(ilk_grup));
+    kagit_onizleme->belgeleri_ayarla(std::move(takim));
 }

@@ -1,8 +1,12 @@
 #pragma once
-// The main window: the three free texts of the worksheet, the button row and the footer; owns the
-// workbench for the whole run and carries out PDF writing, saving and restoring.
+// The main window: the three free texts of the worksheet, the pages the next write makes, the
+// button row and the footer; owns the workbench for the whole run and carries out PDF writing,
+// saving and restoring.
 
+#include "belge_cizimi.h"
 #include "calisma_ayarlari.h"
+#include "kagit_onizleme.h"
+#include "sayfa_seridi.h"
 #include "tezgah_penceresi.h"
 
 #include <QDateTime>
@@ -17,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class QTextEdit;
+class QTimer;
 class QVBoxLayout;
 
 class AnalogSaatSistemi : public QMainWindow {
@@ -40,6 +45,10 @@ class AnalogSaatSistemi : public QMainWindow {
     QTextEdit *meb_not_input = nullptr;
     QLineEdit *ogretmen_ad_input = nullptr;
     QFrame *saat_paneli = nullptr;
+    // In the panel: group A's sheet and key pages as the next "PDF Yaz" writes them; null until
+    // the first drawing.
+    SayfaSeridi *sayfa_seridi = nullptr;
+    QPushButton *btn_baska_saatler = nullptr;
     QPushButton *btn_tezgah = nullptr;
     QPushButton *btn_random = nullptr;
     QPushButton *btn_db_save = nullptr;
@@ -50,6 +59,11 @@ class AnalogSaatSistemi : public QMainWindow {
     QStatusBar *durum_cubugu = nullptr;
     // Unparented: a dialog of its own, living exactly as long as the main window.
     std::unique_ptr<TezgahPenceresi> mutfak;
+    // Every page of the set, large; a child of the workbench, so that it stays usable while the
+    // workbench runs modally.
+    KagitOnizleme *kagit_onizleme = nullptr;
+    // Restarted by every change to the sheet: the pages are planned once typing pauses.
+    QTimer *onizleme_zamanlayici = nullptr;
 
     Saat simdi;
     // Opens the written PDF in the desktop's viewer; false when that failed. Tests replace it.
@@ -71,10 +85,19 @@ class AnalogSaatSistemi : public QMainWindow {
     void random_saat_ayarla();
     // A stem still one of the exercises' defaults follows the newly chosen exercise.
     void etkinlik_degisti(const QString &secilen);
+    // Shows the next set's pages after a short pause; each call restarts the pause.
+    void onizlemeyi_planla();
+    // Moves on to new times for the next write, without writing.
+    void baska_saatler();
 
   private:
     void arayuz_kur();
     void alt_bilgi_kur();
+    void onizleme_kur();
+    void seridi_kur();
+    void onizlemeyi_ciz();
+    // The documents a write would make now, its clocks planned with `uretec`.
+    std::vector<BelgeTanimi> takimi_planla(QRandomGenerator &uretec) const;
 };
 
 // The one main window of the process, set by main() once it is built.

@@ -135,7 +135,15 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     layout->addLayout(ayarlar_layout, 1);
 
     onizleme_alani = new OnizlemeAlani([this] { return onizleme_tasarimi(); });
-    layout->addWidget(onizleme_alani, 2, Qt::AlignCenter);
+    btn_kagidi_onizle = buton(QStringLiteral("Kâğıdı Önizle"),
+                              QStringLiteral("background-color: #099369; color: white; "
+                                             "font-weight: bold; padding: 8px;"));
+    onizleme_layout = new QVBoxLayout;
+    onizleme_layout->addStretch(1);
+    onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
+    onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
+    onizleme_layout->addStretch(1);
+    layout->addLayout(onizleme_layout, 2);
 
     durum_cubugu = new QStatusBar;
     auto *pencere_duzeni = new QVBoxLayout(this);
@@ -156,6 +164,11 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     // The preview shows the greys of a black-and-white print.
     connect(combo_baski, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
+    for (QComboBox *kutu : {combo_tur, combo_rakam, combo_etkinlik, combo_sayfadaki_saat,
+                            combo_saat_sirasi, combo_sinif_listesi, combo_baski})
+        connect(kutu, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::tasarim_degisti);
+    for (QSpinBox *kutu : {spin_saat_sayisi, spin_grup_sayisi})
+        connect(kutu, &QSpinBox::valueChanged, this, &TezgahPenceresi::tasarim_degisti);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
     // Elapsed-time and matching questions lay out pages of their own, whatever the grid says.
     const auto izgara_gecerli_mi = [this] {
@@ -190,6 +203,7 @@ void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
     renk_yelkovan = QColor(ayarlar.yelkovan_renk);
     renk_cerceve = QColor(ayarlar.cerceve_renk);
     renk_dakika = QColor(ayarlar.dakika_renk);
+    Q_EMIT tasarim_degisti();
 }
 
 UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
@@ -243,6 +257,7 @@ void TezgahPenceresi::renk_sec(const QString &hedef) {
     else if (hedef == QStringLiteral("dakika"))
         renk_dakika = secilen;
     yenile();
+    Q_EMIT tasarim_degisti();
 }
 
 void TezgahPenceresi::yenile() {

@@ -2,7 +2,7 @@
 // The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
 // the number of groups, the page grid, the hour order, where the class list goes and colour or
 // black-and-white print, and shows the design in a live preview.
-// Its quick-PDF, save and restore buttons are wired by the main window.
+// Its quick-PDF, save, restore and page-preview buttons are wired by the main window.
 
 #include "calisma_ayarlari.h"
 #include "durum_metinleri.h"
@@ -62,7 +62,10 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
     QPushButton *btn_tezgah_load = nullptr;
+    // The preview with the button that shows the whole page under it.
+    QVBoxLayout *onizleme_layout = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
+    QPushButton *btn_kagidi_onizle = nullptr;
     // At the foot: what the last of the workbench's buttons did.
     QStatusBar *durum_cubugu = nullptr;
 
@@ -79,6 +82,10 @@ class TezgahPenceresi : public QDialog {
     // Sets the four colours parsed from their stored names.
     void renkleri_uygula(const CalismaAyarlari &ayarlar);
     OnizlemeTasarimi onizleme_tasarimi() const;
+
+  Q_SIGNALS:
+    // Something the sheet shows changed: a colour, a choice or a count.
+    void tasarim_degisti();
 
   public Q_SLOTS:
     void renk_sec(const QString &hedef);

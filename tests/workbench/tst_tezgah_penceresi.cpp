@@ -376,7 +376,7 @@ class TestTezgahPenceresi : public QObject {
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
             t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
-            t.btn_tezgah_load};
+            t.btn_tezgah_load,  t.btn_kagidi_onizle};
         QCOMPARE(sira, beklenen);
     }
 
@@ -464,14 +464,24 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
+    // The preview sits centred on the right, the button that shows the whole page under it.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
         QCOMPARE(t.layout->count(), 2);
         QCOMPARE(t.layout->itemAt(0)->layout(), t.ayarlar_layout);
         QCOMPARE(t.layout->stretch(0), 1);
-        QCOMPARE(t.layout->itemAt(1)->widget(), t.onizleme_alani);
+        QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(1), 2);
-        QCOMPARE(t.layout->itemAt(1)->alignment(), Qt::AlignCenter);
+        QVBoxLayout *sag = t.onizleme_layout;
+        QCOMPARE(sag->count(), 4);
+        QVERIFY(sag->itemAt(0)->spacerItem());
+        QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
+        QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
+        QCOMPARE(sag->itemAt(2)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
+        QVERIFY(sag->itemAt(3)->spacerItem());
+        QCOMPARE(sag->stretch(0), sag->stretch(3));
+        QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->styleSheet(),
@@ -639,6 +649,63 @@ class TestTezgahPenceresi : public QObject {
             QTest::qWait(50);
             QCOMPARE(boyama.sayi, 0);
         }
+    }
+
+    // Every control whose value the sheet shows says so, once a change; re-selecting the same
+    // text is no change.
+    void tasarim_degisikligi_bildirilir_data() {
+        QTest::addColumn<QString>("degisim");
+        QTest::addColumn<int>("bildirim");
+        for (const char *d : {"tur", "rakam", "sayi", "etkinlik", "grup", "sayfadaki_saat",
+                              "saat_sirasi", "sinif_listesi", "baski", "renk"})
+            QTest::newRow(d) << QString::fromLatin1(d) << 1;
+        QTest::newRow("same clock type again") << "ayni_tur" << 0;
+        QTest::newRow("cancelled colour") << "iptal" << 0;
+    }
+
+    void tasarim_degisikligi_bildirilir() {
+        QFETCH(QString, degisim);
+        QFETCH(int, bildirim);
+
+        TezgahPenceresi t;
+        t.renk_diyalogu = [&degisim] {
+            return degisim == QLatin1String("iptal") ? QColor() : QColor(Qt::red);
+        };
+        QSignalSpy degisiklikler(&t, &TezgahPenceresi::tasarim_degisti);
+        const auto ikinciyi_sec = [](QComboBox *kutu) { kutu->setCurrentIndex(1); };
+        if (degisim == QLatin1String("tur"))
+            t.combo_tur->setCurrentText(saat::Yarim);
+        else if (degisim == QLatin1String("ayni_tur"))
+            t.combo_tur->setCurrentText(saat::TamSaat);
+        else if (degisim == QLatin1String("rakam"))
+            t.combo_rakam->setCurrentText(saat::RomenRakami);
+        else if (degisim == QLatin1String("sayi"))
+            t.spin_saat_sayisi->setValue(33);
+        else if (degisim == QLatin1String("etkinlik"))
+            t.combo_etkinlik->setCurrentText(etkinlik::SaatiGoster);
+        else if (degisim == QLatin1String("grup"))
+            t.spin_grup_sayisi->setValue(3);
+        else if (degisim == QLatin1String("sayfadaki_saat"))
+            ikinciyi_sec(t.combo_sayfadaki_saat);
+        else if (degisim == QLatin1String("saat_sirasi"))
+            ikinciyi_sec(t.combo_saat_sirasi);
+        else if (degisim == QLatin1String("sinif_listesi"))
+            ikinciyi_sec(t.combo_sinif_listesi);
+        else if (degisim == QLatin1String("baski"))
+            t.combo_baski->setCurrentText(baski::SiyahBeyaz);
+        else
+            t.btn_yelkovan_renk->click();
+        QCOMPARE(degisiklikler.size(), bildirim);
+    }
+
+    // A stored design applied at once (restore, recall) says so too, its colours included.
+    void uygulanan_tasarim_bildirilir() {
+        TezgahPenceresi t;
+        QSignalSpy degisiklikler(&t, &TezgahPenceresi::tasarim_degisti);
+        CalismaAyarlari a = tasarim(t);
+        a.akrep_renk = QStringLiteral("#112233");
+        t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Evet);
+        QCOMPARE(degisiklikler.size(), 1);
     }
 
     // Nothing on standard output, as ever; the status line says there is nothing to bring back.

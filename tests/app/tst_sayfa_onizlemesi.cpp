@@ -1,0 +1,287 @@
+// The pages of the next write through the real main window: the panel's strip and the
+// "Kâğıt Önizleme" window follow every change, and the clocks they show are those the next
+// "PDF Yaz" writes, read off the hands of the drawn pages and of the written files.
+
+#include "analog_saat_sistemi.h"
+#include "bildirim.h"
+#include "birimler.h"
+#include "cikti_adlari.h"
+#include "goruntuleyici_kaydi.h"
+#include "kagit_takimi.h"
+#include "saat_okuma.h"
+#include "saat_turleri.h"
+#include "sayfa_resimleri.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using namespace kagit_okuma;
+
+namespace {
+
+QImage rgb(const QImage &resim) {
+    return resim.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage gorunen(const QLabel *etiket) {
+    return rgb(etiket->pixmap().toImage());
+}
+
+// The panel's pages as shown, in order.
+QList<QImage> paneldeki_sayfalar(const AnalogSaatSistemi &p) {
+    QList<QImage> resimler;
+    for (const QLabel *etiket : p.sayfa_seridi->sayfa_etiketleri)
+        resimler << gorunen(etiket);
+    return resimler;
+}
+
+// Every page of the strip's documents as the worksheet draws them, at the panel's height.
+QList<QImage> cizilmesi_gereken(const AnalogSaatSistemi &p, int yukseklik) {
+    QList<QImage> resimler;
+    for (const BelgeTanimi &b : p.sayfa_seridi->belgeler())
+        for (const QImage &r : sayfa_resimleri(b, yukseklik))
+            resimler << rgb(r);
+    return resimler;
+}
+
+// The panel shows, whole and up to date, the pages of the documents it was given.
+bool panel_guncel(const AnalogSaatSistemi &p) {
+    if (!p.sayfa_seridi)
+        return false;
+    const QList<QImage> gorunenler = paneldeki_sayfalar(p);
+    return !gorunenler.isEmpty() && gorunenler == cizilmesi_gereken(p, gorunenler.first().height());
+}
+
+using Saatler = QList<std::pair<int, int>>;
+
+// Hour and minute of the nine clocks of a first page drawn as a 144 dpi image.
+Saatler saatleri(const QImage &sayfa) {
+    Saatler okunan;
+    for (int yuva = 0; yuva < 9; ++yuva) {
+        const OkunanSaat s = saati_oku(sayfa, saat_merkezi(yuva));
+        okunan.append({s.akrep_yelkovan ? s.saat : -1, s.dakika});
+    }
+    return okunan;
+}
+
+// The clocks of the first page of the panel's sheet and key, drawn large enough to read.
+std::pair<Saatler, Saatler> paneldeki_saatler(const AnalogSaatSistemi &p) {
+    const int yukseklik = qRound(birim::a4_yukseklik * Dpi / 72.0);
+    const std::vector<BelgeTanimi> &b = p.sayfa_seridi->belgeler();
+    return {saatleri(sayfa_resmi(b.at(0), 0, yukseklik)),
+            saatleri(sayfa_resmi(b.at(1), 0, yukseklik))};
+}
+
+Saatler dosyadaki_saatler(const QString &yol) {
+    KagitSonucu sonuc;
+    sonuc.dosya_yolu = yol;
+    sonuc.durum = KagitDurumu::Yazildi;
+    const YazilanKagit k = yukle(sonuc);
+    Saatler okunan;
+    if (!k.belge)
+        return okunan;
+    for (const OkunanSaat &s : saatleri_oku(k, 9))
+        okunan.append({s.akrep_yelkovan ? s.saat : -1, s.dakika});
+    return okunan;
+}
+
+QString anahtar_yolu(QString kagit) {
+    return kagit.replace(cikti_adi::Uzanti, cikti_adi::AnahtarEki + cikti_adi::Uzanti);
+}
+
+} // namespace
+
+class TestSayfaOnizlemesi : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> ev;
+    QStringList acilanlar;
+    QStringList bildirimler;
+
+    // A shown window on the fixed clock whose viewer only records what it was asked to open.
+    std::unique_ptr<AnalogSaatSistemi> pencere_kur() {
+        auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an(); });
+        p->dosya_ac = [this](const QString &yol) {
+            acilanlar << yol;
+            return true;
+        };
+        p->rastgele = QRandomGenerator(20250307);
+        p->show();
+        return p;
+    }
+
+    // The documents a write with the window's settings and a copy of its generator makes.
+    static std::vector<BelgeTanimi> siradaki_takim(const AnalogSaatSistemi &p) {
+        const CalismaAyarlari ayarlar = p.ayarlari_topla();
+        QStringList uyarilar;
+        const BelgeTanimi ortak =
+            ortak_tanim(ayarlar, sabit_an(), varsayilan_yazi_tipi_adaylari(), uyarilar);
+        QRandomGenerator kopya = p.rastgele;
+        return takim_belgeleri(ortak, kopya, ayarlar.grup_sayisi, true);
+    }
+
+  private Q_SLOTS:
+    void initTestCase() {
+        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
+            bildirimler << baslik + QLatin1Char(':') + metin;
+        });
+    }
+
+    void init() {
+        ev = std::make_unique<QTemporaryDir>();
+        QVERIFY(ev->isValid());
+        qputenv("HOME", ev->path().toUtf8());
+        QVERIFY(QDir::setCurrent(ev->path()));
+        goruntuleyici_kaydi::yalit(ev->path());
+        QVERIFY(goruntuleyici_kaydi::pdf_goruntuleyicisi_kaydet(
+            goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())));
+        acilanlar.clear();
+        bildirimler.clear();
+    }
+
+    // The constructor draws nothing, nor builds the strip; the default sheet and its key come
+    // right after.
+    void acilista_cizilmez_sonra_varsayilan_kagit_gelir() {
+        const auto p = pencere_kur();
+        QVERIFY(!p->sayfa_seridi);
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+
+        const std::vector<BelgeTanimi> beklenen = siradaki_takim(*p);
+        const int yukseklik = p->sayfa_seridi->sayfa_etiketleri.first()->pixmap().height();
+        QList<QImage> kagit_ve_anahtar;
+        for (const BelgeTanimi &b : {beklenen.at(0), beklenen.at(1)})
+            for (const QImage &r : sayfa_resimleri(b, yukseklik))
+                kagit_ve_anahtar << rgb(r);
+        QCOMPARE(paneldeki_sayfalar(*p), kagit_ve_anahtar);
+        QCOMPARE(p->sayfa_seridi->baslik_etiketleri.first()->text(), QStringLiteral("Sayfa 1"));
+        QCOMPARE(p->sayfa_seridi->baslik_etiketleri.last()->text(),
+                 QStringLiteral("Cevap Anahtarı %1").arg(sayfa_sayisi(beklenen.at(1))));
+        // The panel keeps its frame; the strip sits inside it.
+        QCOMPARE(p->sayfa_seridi->parentWidget(), p->saat_paneli);
+        QCOMPARE(p->saat_paneli->layout()->indexOf(p->sayfa_seridi), 0);
+        QCOMPARE(p->saat_paneli->layout()->count(), 2);
+        QCOMPARE(p->btn_baska_saatler->parentWidget(), p->saat_paneli);
+        QCOMPARE(p->btn_baska_saatler->text(), QStringLiteral("Başka Saatler"));
+    }
+
+    // A typed question reaches the large window: its page is the worksheet's drawing of a sheet
+    // with that question, pixel for pixel.
+    void yazilan_soru_kagit_onizlemede_gorunur() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        QTest::mouseClick(p->sayfa_seridi->sayfa_etiketleri.first(), Qt::LeftButton);
+        KagitOnizleme *w = p->kagit_onizleme;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->resim_etiketi->pixmap().isNull(), 10000);
+        const QImage onceki = gorunen(w->resim_etiketi);
+
+        p->soru_koku_input->setFocus();
+        p->soru_koku_input->moveCursor(QTextCursor::End);
+        QTest::keyClicks(p->soru_koku_input, QStringLiteral(" Hangi saat?"));
+        QVERIFY(p->ayarlari_topla().soru_koku.endsWith(QStringLiteral(" Hangi saat?")));
+        const std::vector<BelgeTanimi> beklenen = siradaki_takim(*p);
+        const QImage dogru = rgb(sayfa_resmi(beklenen.front(), 0, onceki.height()));
+        QVERIFY(dogru != onceki);
+        QTRY_COMPARE_WITH_TIMEOUT(gorunen(w->resim_etiketi), dogru, 10000);
+        QCOMPARE(w->baslik_etiketi->text(), QStringLiteral("Sayfa 1"));
+    }
+
+    void sayfadaki_saat_paneli_degistirir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        const QList<QImage> dokuzlu = paneldeki_sayfalar(*p);
+        QCOMPARE(p->mutfak->combo_sayfadaki_saat->currentText(), QStringLiteral("9 (3 × 3)"));
+
+        p->mutfak->combo_sayfadaki_saat->setCurrentText(QStringLiteral("4 (2 × 2)"));
+        QTRY_VERIFY_WITH_TIMEOUT(paneldeki_sayfalar(*p) != dokuzlu && panel_guncel(*p), 10000);
+        QCOMPARE(p->sayfa_seridi->belgeler().front().ayarlar.sayfadaki_saat, 4);
+        // Ten clocks four to a page take more pages than nine to a page.
+        QVERIFY(paneldeki_sayfalar(*p).size() > dokuzlu.size());
+        QVERIFY(paneldeki_sayfalar(*p).first() != dokuzlu.first());
+    }
+
+    // With a red hour hand and a blue minute hand: the panel's first sheet and key pages show
+    // the times the next click writes into both files; after a click, and after "Başka Saatler",
+    // other times, which are then the ones written.
+    void paneldeki_saatler_yazilacak_saatlerdir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->mutfak->tasarimi_uygula(renkli_ayarlar(saat::Karisik, 10),
+                                   TezgahPenceresi::TurDahil::Evet);
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) && p->sayfa_seridi->belgeler().size() == 2 &&
+                                     p->sayfa_seridi->belgeler().front().ayarlar.akrep_renk ==
+                                         "#ff0000",
+                                 10000);
+
+        const auto ilk = paneldeki_saatler(*p);
+        QCOMPARE(ilk.first.size(), 9);
+        QVERIFY(!ilk.first.contains(std::pair(-1, 0)));
+        p->btn_pdf->click();
+        QCOMPARE(acilanlar.size(), 1);
+        QCOMPARE(dosyadaki_saatler(acilanlar.last()), ilk.first);
+        QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), ilk.second);
+
+        // The write moved the generator on: the panel now shows the next set.
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) && paneldeki_saatler(*p) != ilk, 10000);
+        const auto ikinci = paneldeki_saatler(*p);
+
+        p->btn_baska_saatler->click();
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) && paneldeki_saatler(*p) != ikinci, 10000);
+        const auto ucuncu = paneldeki_saatler(*p);
+        QVERIFY(ucuncu != ilk);
+
+        p->btn_pdf->click();
+        QCOMPARE(acilanlar.size(), 2);
+        QCOMPARE(dosyadaki_saatler(acilanlar.last()), ucuncu.first);
+        QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), ucuncu.second);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A click on the panel's first key page opens the window there; the workbench's button opens
+    // the same window.
+    void pencere_paneldeki_sayfada_ve_tezgahtan_acilir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        const QList<QLabel *> basliklar = p->sayfa_seridi->baslik_etiketleri;
+        const auto anahtar = std::find_if(basliklar.cbegin(), basliklar.cend(), [](QLabel *b) {
+            return b->text() == QStringLiteral("Cevap Anahtarı 1");
+        });
+        QVERIFY(anahtar != basliklar.cend());
+        const int sira = int(anahtar - basliklar.cbegin());
+        QTest::mouseClick(p->sayfa_seridi->sayfa_etiketleri[sira], Qt::LeftButton);
+        KagitOnizleme *w = p->kagit_onizleme;
+        QVERIFY(w->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(w->baslik_etiketi->text(), QStringLiteral("Cevap Anahtarı 1"),
+                                  10000);
+        QCOMPARE(w->sayfa(), sira);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+
+        p->mutfak->show();
+        p->mutfak->btn_kagidi_onizle->click();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->parentWidget(), p->mutfak.get());
+        QTRY_COMPARE_WITH_TIMEOUT(w->baslik_etiketi->text(), QStringLiteral("Cevap Anahtarı 1"),
+                                  10000);
+        // While the window is open, a workbench setting reaches it too.
+        const QImage onceki = gorunen(w->resim_etiketi);
+        p->mutfak->combo_rakam->setCurrentText(saat::RomenRakami);
+        QTRY_VERIFY_WITH_TIMEOUT(gorunen(w->resim_etiketi) != onceki, 10000);
+        const std::vector<BelgeTanimi> beklenen = siradaki_takim(*p);
+        QCOMPARE(gorunen(w->resim_etiketi), rgb(sayfa_resmi(beklenen.at(1), 0, onceki.height())));
+    }
+};
+
+QTEST_MAIN(TestSayfaOnizlemesi)
+#include "tst_sayfa_onizlemesi.moc"

@@ -1,0 +1,101 @@
+#include "sayfa_seridi.h"
+
+#include "onizleme_sayfalari.h"
+#include "sayfa_cizici.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Kenar = 4;       // around the row of pages
+constexpr int Cerceve = 1;     // each page's border
+constexpr int BaslikArasi = 2; // between a page and its caption
+
+} // namespace
+
+SayfaSeridi::SayfaSeridi(QWidget *parent) : QScrollArea(parent), cizici(new SayfaCizici(this)) {
+    // The panel's dashed border would otherwise reach every page and caption.
+    setStyleSheet(QStringLiteral("border: none; background-color: transparent;"));
+    setWidgetResizable(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *icerik = new QWidget;
+    sira_duzeni = new QHBoxLayout(icerik);
+    sira_duzeni->setContentsMargins(Kenar, Kenar, Kenar, Kenar);
+    sira_duzeni->addStretch(1);
+    setWidget(icerik);
+    connect(cizici, &SayfaCizici::cizildi, this, &SayfaSeridi::yerlestir);
+}
+
+void SayfaSeridi::goster(std::vector<BelgeTanimi> belgeler) {
+    gosterilen = std::move(belgeler);
+    ciz();
+}
+
+int SayfaSeridi::resim_yuksekligi() const {
+    const int kalan = height() - 2 * frameWidth() - horizontalScrollBar()->sizeHint().height() -
+                      2 * Kenar - 2 * Cerceve - BaslikArasi - fontMetrics().height();
+    return std::max(kalan, 1);
+}
+
+void SayfaSeridi::ciz() {
+    cizilen_yukseklik = resim_yuksekligi();
+    QList<SayfaIstegi> istekler;
+    for (const BelgeTanimi &belge : gosterilen)
+        istekler.append({belge, std::nullopt});
+    cizici->ciz(istekler, cizilen_yukseklik);
+}
+
+void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
+    // Everything but the closing stretch goes; the new pages take its place.
+    while (sira_duzeni->count() > 1)
+        delete sira_duzeni->takeAt(0)->widget();
+    sayfa_etiketleri.clear();
+    baslik_etiketleri.clear();
+    for (int b = 0; b < resimler.size() && b < int(gosterilen.size()); ++b) {
+        const BelgeTanimi &belge = gosterilen[std::size_t(b)];
+        for (int s = 0; s < resimler[b].size(); ++s) {
+            auto *kutu = new QWidget;
+            auto *kutu_duzeni = new QVBoxLayout(kutu);
+            kutu_duzeni->setContentsMargins(0, 0, 0, 0);
+            kutu_duzeni->setSpacing(BaslikArasi);
+            auto *sayfa = new QLabel;
+            sayfa->setPixmap(QPixmap::fromImage(resimler[b][s]));
+            sayfa->setStyleSheet(QStringLiteral("border: %1px solid #7f8c8d;").arg(Cerceve));
+            sayfa->setCursor(Qt::PointingHandCursor);
+            sayfa->installEventFilter(this);
+            auto *baslik = new QLabel(sayfa_basligi(belge.tur, QString(), s));
+            baslik->setAlignment(Qt::AlignCenter);
+            kutu_duzeni->addWidget(sayfa);
+            kutu_duzeni->addWidget(baslik);
+            sira_duzeni->insertWidget(sira_duzeni->count() - 1, kutu);
+            sayfa_etiketleri << sayfa;
+            baslik_etiketleri << baslik;
+        }
+    }
+}
+
+void SayfaSeridi::resizeEvent(QResizeEvent *olay) {
+    QScrollArea::resizeEvent(olay);
+    if (!gosterilen.empty() && resim_yuksekligi() != cizilen_yukseklik)
+        ciz();
+}
+
+bool SayfaSeridi::eventFilter(QObject *nesne, QEvent *olay) {
+    const bool basildi = olay->type() == QEvent::MouseButtonPress;
+    if (basildi || olay->type() == QEvent::MouseButtonRelease) {
+        const auto sira = sayfa_etiketleri.indexOf(qobject_cast<QLabel *>(nesne));
+        if (sira >= 0) {
+            // The press is taken too, so that the release comes to the same page.
+            if (!basildi)
+                Q_EMIT sayfa_secildi(int(sira));
+            return true;
+        }
+    }
+    return QScrollArea::eventFilter(nesne, olay);
+}
