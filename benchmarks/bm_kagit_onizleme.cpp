@@ -1,19 +1,25 @@
 // The page preview: everything the main window's panel draws after a change (the click's
 // documents planned, then group A's sheet and key drawn page by page at the panel's height), for
-// the default sheet and for 50 clocks in four groups; and one page at the large window's height.
+// the default sheet and for 50 clocks in four groups; one page at the large window's height; and,
+// through the real windows, the time from a typed letter to the new page in "Kâğıt Önizleme".
 
 #include "kagit_takimi.h"
 #include "sayfa_resimleri.h"
+#include "sessiz_ortam.h"
 
+#include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTextEdit>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The pages' height in the panel of a main window at its opening size, and in "Kâğıt Önizleme"
-// on a 1080-line screen.
-constexpr int PanelYuksekligi = 380;
+// The pages' height in "Kâğıt Önizleme" on a 1080-line screen. In the panel they are about 290
+// pixels tall in a window of 900 x 700 and 670 in one filling a 1080-line screen (the cases' two
+// arguments).
 constexpr int BuyukYukseklik = 972;
 
 CalismaAyarlari ayarlar(int saat_sayisi, int grup_sayisi) {
@@ -39,7 +45,7 @@ void panel(benchmark::State &state, const CalismaAyarlari &a) {
         const std::vector<BelgeTanimi> hepsi = belgeler(a, rastgele);
         sayfalar = 0;
         for (std::size_t i = 0; i < 2; ++i) {
-            const QList<QImage> resimler = sayfa_resimleri(hepsi[i], PanelYuksekligi);
+            const QList<QImage> resimler = sayfa_resimleri(hepsi[i], int(state.range(0)));
             sayfalar += resimler.size();
             benchmark::DoNotOptimize(resimler.constData());
         }
@@ -63,17 +69,60 @@ void BM_BuyukPencere_BirSayfa(benchmark::State &state) {
     }
 }
 
+// Each iteration types a letter into the question and waits for the window's page to change: the
+// pause the window leaves for typing, the planning and the drawing, as the teacher waits for them.
+void BM_YazidanOnizlemeye(benchmark::State &state) {
+    const SessizOrtam ortam;
+    if (!ortam.basarili(state))
+        return;
+    AnalogSaatSistemi ana_pencere;
+    SessizOrtam::sessizlestir(ana_pencere);
+    ana_pencere.show();
+    ana_pencere.kagit_onizleme->ac(0);
+    const auto sayfa_degisti = [&](qint64 onceki) {
+        QElapsedTimer sure;
+        sure.start();
+        while (ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey() == onceki &&
+               sure.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey() != onceki;
+    };
+    sayfa_degisti(ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey());
+    for (auto _ : state) {
+        const qint64 onceki = ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey();
+        QElapsedTimer sure;
+        sure.start();
+        ana_pencere.soru_koku_input->insertPlainText(QStringLiteral("a"));
+        if (!sayfa_degisti(onceki)) {
+            state.SkipWithError("sayfa 5 saniyede değişmedi");
+            return;
+        }
+        state.SetIterationTime(double(sure.nsecsElapsed()) / 1e9);
+    }
+    ortam.basarili(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_Panel_Varsayilan)
+    ->Arg(290)
+    ->Arg(670)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Panel_50Saat_4Grup)
+    ->Arg(290)
+    ->Arg(670)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_BuyukPencere_BirSayfa)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_YazidanOnizlemeye)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);

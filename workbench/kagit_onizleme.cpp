@@ -1,5 +1,6 @@
 #include "kagit_onizleme.h"
 
+#include "ekran_resmi.h"
 #include "sayfa_cizici.h"
 
 #include <QKeyEvent>
@@ -65,14 +66,15 @@ void KagitOnizleme::ciz() {
     if (sayfa_listesi.isEmpty())
         return;
     const OnizlemeSayfasi &sayfa = sayfa_listesi.at(gosterilen_sayfa);
+    // In the screen's own pixels, so that a scaled display shows the page sharp.
     cizici->ciz({{takim[std::size_t(sayfa.belge)], sayfa.sira}},
-                std::max(resim_etiketi->height(), 1));
+                qRound(std::max(resim_etiketi->height(), 1) * devicePixelRatioF()));
 }
 
 void KagitOnizleme::goster(const QList<QList<QImage>> &resimler) {
     if (resimler.isEmpty() || resimler.first().isEmpty())
         return;
-    resim_etiketi->setPixmap(QPixmap::fromImage(resimler.first().first()));
+    resim_etiketi->setPixmap(ekran_resmi(resimler.first().first(), devicePixelRatioF()));
     baslik_etiketi->setText(sayfa_listesi.at(gosterilen_sayfa).baslik);
 }
 

@@ -1,5 +1,6 @@
 #include "sayfa_seridi.h"
 
+#include "ekran_resmi.h"
 #include "onizleme_sayfalari.h"
 #include "sayfa_cizici.h"
 
@@ -48,7 +49,8 @@ void SayfaSeridi::ciz() {
     QList<SayfaIstegi> istekler;
     for (const BelgeTanimi &belge : gosterilen)
         istekler.append({belge, std::nullopt});
-    cizici->ciz(istekler, cizilen_yukseklik);
+    // In the screen's own pixels, so that a scaled display shows the page sharp.
+    cizici->ciz(istekler, qRound(cizilen_yukseklik * devicePixelRatioF()));
 }
 
 void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
@@ -65,7 +67,7 @@ void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
             kutu_duzeni->setContentsMargins(0, 0, 0, 0);
             kutu_duzeni->setSpacing(BaslikArasi);
             auto *sayfa = new QLabel;
-            sayfa->setPixmap(QPixmap::fromImage(resimler[b][s]));
+            sayfa->setPixmap(ekran_resmi(resimler[b][s], devicePixelRatioF()));
             sayfa->setStyleSheet(QStringLiteral("border: %1px solid #7f8c8d;").arg(Cerceve));
             sayfa->setCursor(Qt::PointingHandCursor);
             sayfa->installEventFilter(this);
