@@ -135,7 +135,6 @@ void AnalogSaatSistemi::arayuz_kur() {
 }
 
 void AnalogSaatSistemi::onizleme_kur() {
-    kagit_onizleme = new KagitOnizleme(mutfak.get());
     onizleme_zamanlayici = new QTimer(this);
     onizleme_zamanlayici->setSingleShot(true);
     onizleme_zamanlayici->setInterval(100);
@@ -148,8 +147,10 @@ void AnalogSaatSistemi::onizleme_kur() {
     connect(mutfak.get(), &TezgahPenceresi::tasarim_degisti, this,
             &AnalogSaatSistemi::onizlemeyi_planla);
     connect(btn_baska_saatler, &QPushButton::clicked, this, &AnalogSaatSistemi::baska_saatler);
-    connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, kagit_onizleme,
-            [this] { kagit_onizleme->ac(kagit_onizleme->sayfa()); });
+    connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, this, [this] {
+        KagitOnizleme *w = onizleme_penceresi();
+        w->ac(w->sayfa());
+    });
     // Drawn once the window is up, not before: start-up stays as quick as it was.
     onizlemeyi_planla();
 }
@@ -159,7 +160,15 @@ void AnalogSaatSistemi::seridi_kur() {
     auto *panel_duzeni = static_cast<QVBoxLayout *>(saat_paneli->layout());
     delete panel_duzeni->takeAt(0);
     panel_duzeni->insertWidget(0, sayfa_seridi, 1);
-    connect(sayfa_seridi, &SayfaSeridi::sayfa_secildi, kagit_onizleme, &KagitOnizleme::ac);
+    connect(sayfa_seridi, &SayfaSeridi::sayfa_secildi, this,
+            [this](int sira) { onizleme_penceresi()->ac(sira); });
+}
+
+KagitOnizleme *AnalogSaatSistemi::onizleme_penceresi() {
+    // Made with the first drawing or the first click, like the strip: not at start-up.
+    if (!kagit_onizleme)
+        kagit_onizleme = new KagitOnizleme(mutfak.get());
+    return kagit_onizleme;
 }
 
 void AnalogSaatSistemi::alt_bilgi_kur() {
@@ -311,5 +320,5 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
     if (!sayfa_seridi)
         seridi_kur();
     sayfa_seridi->goster(std::move(ilk_grup));
-    kagit_onizleme->belgeleri_ayarla(std::move(takim));
+    onizleme_penceresi()->belgeleri_ayarla(std::move(takim));
 }

@@ -60,7 +60,7 @@ class AnalogSaatSistemi : public QMainWindow {
     // Unparented: a dialog of its own, living exactly as long as the main window.
     std::unique_ptr<TezgahPenceresi> mutfak;
     // Every page of the set, large; a child of the workbench, so that it stays usable while the
-    // workbench runs modally.
+    // workbench runs modally. Null until the first drawing.
     KagitOnizleme *kagit_onizleme = nullptr;
     // Restarted by every change to the sheet: the pages are planned once typing pauses.
     QTimer *onizleme_zamanlayici = nullptr;
@@ -95,6 +95,7 @@ class AnalogSaatSistemi : public QMainWindow {
     void alt_bilgi_kur();
     void onizleme_kur();
     void seridi_kur();
+    KagitOnizleme *onizleme_penceresi();
     void onizlemeyi_ciz();
     // The documents a write would make now, its clocks planned with `uretec`.
     std::vector<BelgeTanimi> takimi_planla(QRandomGenerator &uretec) const;
