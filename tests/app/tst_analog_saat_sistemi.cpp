@@ -165,12 +165,8 @@ class TestAnalogSaatSistemi : public QObject {
     void init() {
         ev = std::make_unique<QTemporaryDir>();
         QVERIFY(ev->isValid());
-        qputenv("HOME", ev->path().toUtf8());
-        QVERIFY(QDir::setCurrent(ev->path()));
         // A PDF program is registered unless a test takes it away.
-        goruntuleyici_kaydi::yalit(ev->path());
-        QVERIFY(goruntuleyici_kaydi::pdf_goruntuleyicisi_kaydet(
-            goruntuleyici_kaydi::kullanici_uygulamalari(ev->path())));
+        QVERIFY(goruntuleyici_kaydi::ev_hazirla(ev->path()));
         bildirimler.clear();
     }
 

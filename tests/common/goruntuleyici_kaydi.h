@@ -33,4 +33,14 @@ inline bool pdf_goruntuleyicisi_kaydet(const QString &klasor) {
                        "Exec=goruntuleyici %f\nMimeType=image/png;application/pdf;\n") > 0;
 }
 
+// Makes `ev` the home and working directory of the test, with a registry of its own that has a PDF
+// program; false when any of it failed.
+inline bool ev_hazirla(const QString &ev) {
+    qputenv("HOME", ev.toUtf8());
+    if (!QDir::setCurrent(ev))
+        return false;
+    yalit(ev);
+    return pdf_goruntuleyicisi_kaydet(kullanici_uygulamalari(ev));
+}
+
 } // namespace goruntuleyici_kaydi
