@@ -307,6 +307,16 @@ std::vector<BelgeTanimi> AnalogSaatSistemi::takimi_planla(QRandomGenerator &uret
 }
 
 void AnalogSaatSistemi::onizlemeyi_ciz() {
+    // Built only now: a scroll area under the panel's style sheet would cost the window's
+    // opening about a fifth of its time.
+    if (!sayfa_seridi)
+        seridi_kur();
+    // What the next write would say instead of writing.
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlari_topla().soru_koku)) {
+        sayfa_seridi->bildir(*sigmiyor);
+        onizleme_penceresi()->bildir(*sigmiyor);
+        return;
+    }
     // A copy: the times shown are the ones the next write draws from the same generator.
     QRandomGenerator kopya = rastgele;
     std::vector<BelgeTanimi> takim = takimi_planla(kopya);
@@ -315,10 +325,6 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
                  [&takim](const BelgeTanimi &b) {
                      return b.tur != BelgeTuru::SinifListesi && b.grup == takim.front().grup;
                  });
-    // Built only now: a scroll area under the panel's style sheet would cost the window's
-    // opening about a fifth of its time.
-    if (!sayfa_seridi)
-        seridi_kur();
     sayfa_seridi->goster(std::move(ilk_grup));
     onizleme_penceresi()->belgeleri_ayarla(std::move(takim));
 }

@@ -44,6 +44,14 @@ void KagitOnizleme::belgeleri_ayarla(std::vector<BelgeTanimi> belgeler) {
         ciz();
 }
 
+void KagitOnizleme::bildir(const QString &metin) {
+    belgeleri_ayarla({});
+    // An empty request drops a drawing still under way.
+    cizici->ciz({}, 1);
+    resim_etiketi->setText(metin);
+    baslik_etiketi->clear();
+}
+
 void KagitOnizleme::ac(int sira) {
     if (!isVisible()) {
         const QRect alan = screen()->availableGeometry();

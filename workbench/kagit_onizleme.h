@@ -25,6 +25,8 @@ class KagitOnizleme : public QWidget {
     void belgeleri_ayarla(std::vector<BelgeTanimi> belgeler);
     // Shows the window at page `sira` of the set, first opening it nearly as tall as the screen.
     void ac(int sira);
+    // In place of the page, why nothing would be written (`metin`); the next set ends it.
+    void bildir(const QString &metin);
 
     int sayfa() const { return gosterilen_sayfa; }
     const std::vector<BelgeTanimi> &belgeler() const { return takim; }

@@ -29,13 +29,28 @@ SayfaSeridi::SayfaSeridi(QWidget *parent) : QScrollArea(parent), cizici(new Sayf
     sira_duzeni = new QHBoxLayout(icerik);
     sira_duzeni->setContentsMargins(Kenar, Kenar, Kenar, Kenar);
     sira_duzeni->addStretch(1);
+    uyari_etiketi = new QLabel;
+    uyari_etiketi->setWordWrap(true);
+    uyari_etiketi->setAlignment(Qt::AlignCenter);
+    uyari_etiketi->setStyleSheet(QStringLiteral("color: #c0392b; font-weight: bold;"));
+    uyari_etiketi->hide();
+    sira_duzeni->addWidget(uyari_etiketi, 1);
     setWidget(icerik);
     connect(cizici, &SayfaCizici::cizildi, this, &SayfaSeridi::yerlestir);
 }
 
 void SayfaSeridi::goster(std::vector<BelgeTanimi> belgeler) {
     gosterilen = std::move(belgeler);
+    uyari_etiketi->hide();
     ciz();
+}
+
+void SayfaSeridi::bildir(const QString &metin) {
+    gosterilen.clear();
+    // An empty request: a drawing still under way is dropped and the pages go.
+    ciz();
+    uyari_etiketi->setText(metin);
+    uyari_etiketi->show();
 }
 
 int SayfaSeridi::resim_yuksekligi() const {
@@ -54,8 +69,8 @@ void SayfaSeridi::ciz() {
 }
 
 void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
-    // Everything but the closing stretch goes; the new pages take its place.
-    while (sira_duzeni->count() > 1)
+    // Everything but the closing stretch and the notice goes; the new pages take their place.
+    while (sira_duzeni->count() > 2)
         delete sira_duzeni->takeAt(0)->widget();
     sayfa_etiketleri.clear();
     baslik_etiketleri.clear();
@@ -75,7 +90,7 @@ void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
             baslik->setAlignment(Qt::AlignCenter);
             kutu_duzeni->addWidget(sayfa);
             kutu_duzeni->addWidget(baslik);
-            sira_duzeni->insertWidget(sira_duzeni->count() - 1, kutu);
+            sira_duzeni->insertWidget(sira_duzeni->count() - 2, kutu);
             sayfa_etiketleri << sayfa;
             baslik_etiketleri << baslik;
         }

@@ -24,12 +24,16 @@ class SayfaSeridi : public QScrollArea {
     // Draws the pages of `belgeler` away from the interface; they replace the shown ones once
     // drawn. Captions leave out the group: the strip shows one group.
     void goster(std::vector<BelgeTanimi> belgeler);
+    // In place of the pages, why nothing would be written (`metin`); the next goster ends it.
+    void bildir(const QString &metin);
     // The documents whose pages are shown, or are being drawn.
     const std::vector<BelgeTanimi> &belgeler() const { return gosterilen; }
 
     // The shown pages and their captions, in order.
     QList<QLabel *> sayfa_etiketleri;
     QList<QLabel *> baslik_etiketleri;
+    // Shown, instead of pages, by bildir.
+    QLabel *uyari_etiketi = nullptr;
 
   Q_SIGNALS:
     // Page `sira` of the strip (0 = first) was clicked.

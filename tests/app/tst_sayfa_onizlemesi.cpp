@@ -11,6 +11,7 @@
 #include "saat_okuma.h"
 #include "saat_turleri.h"
 #include "sayfa_resimleri.h"
+#include "soru_koku.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -276,6 +277,34 @@ class TestSayfaOnizlemesi : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(gorunen(w->resim_etiketi) != onceki, 10000);
         const std::vector<BelgeTanimi> beklenen = siradaki_takim(*p);
         QCOMPARE(gorunen(w->resim_etiketi), rgb(sayfa_resmi(beklenen.at(1), 0, onceki.height())));
+    }
+
+    // A question too long to write shows, in the panel and the large window, what "PDF Yaz" would
+    // say instead of pages it would not write; shortened again, the pages come back.
+    void sigmayan_soru_sayfa_yerine_uyari_gosterir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        p->sayfa_seridi->sayfa_secildi(0);
+        KagitOnizleme *w = p->kagit_onizleme;
+        QTRY_VERIFY_WITH_TIMEOUT(!w->resim_etiketi->pixmap().isNull(), 10000);
+
+        const QString kisa = p->soru_koku_input->toPlainText();
+        p->soru_koku_input->setPlainText(QStringLiteral("Saat kaç? ").repeated(60));
+        const std::optional<QString> uyari = soru::sigmiyor(p->ayarlari_topla().soru_koku);
+        QVERIFY(uyari);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->uyari_etiketi->isVisible(), 10000);
+        QCOMPARE(p->sayfa_seridi->uyari_etiketi->text(), *uyari);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->sayfa_etiketleri.isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->resim_etiketi->text(), *uyari, 10000);
+        QVERIFY(w->resim_etiketi->pixmap().isNull());
+        QVERIFY(w->baslik_etiketi->text().isEmpty());
+
+        p->soru_koku_input->setPlainText(kisa);
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        QVERIFY(!p->sayfa_seridi->uyari_etiketi->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->resim_etiketi->pixmap().isNull(), 10000);
+        QCOMPARE(w->baslik_etiketi->text(), QStringLiteral("Sayfa 1"));
     }
 };
 
