@@ -23,15 +23,21 @@ void SayfaCizici::ciz(QList<SayfaIstegi> istekler, int yukseklik) {
         [vaat, istekler = std::move(istekler), yukseklik, son = son_istek, bu_istek] {
             vaat->start();
             Resimler resimler;
-            for (const SayfaIstegi &istek : istekler) {
-                if (bu_istek != *son)
-                    break;
-                if (!istek.sira) {
-                    resimler << sayfa_resimleri(istek.belge, yukseklik);
-                    continue;
+            try {
+                for (const SayfaIstegi &istek : istekler) {
+                    if (bu_istek != *son)
+                        break;
+                    if (!istek.sira) {
+                        resimler << sayfa_resimleri(istek.belge, yukseklik);
+                        continue;
+                    }
+                    const QImage resim = sayfa_resmi(istek.belge, *istek.sira, yukseklik);
+                    resimler << (resim.isNull() ? QList<QImage>() : QList<QImage>{resim});
                 }
-                const QImage resim = sayfa_resmi(istek.belge, *istek.sira, yukseklik);
-                resimler << (resim.isNull() ? QList<QImage>() : QList<QImage>{resim});
+            } catch (...) {
+                // Out of memory for the images, say: nothing is shown rather than the
+                // program ending; the next change draws again.
+                resimler.clear();
             }
             vaat->addResult(resimler);
             vaat->finish();
