@@ -6,6 +6,7 @@
 #include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "imza.h"
+#include "kagit_plani.h"
 #include "kagit_takimi.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
@@ -293,17 +294,9 @@ void AnalogSaatSistemi::onizlemeyi_planla() {
 
 void AnalogSaatSistemi::baska_saatler() {
     // Planning a set draws from the generator exactly what writing it would.
-    takimi_planla(rastgele);
-    onizlemeyi_planla();
-}
-
-std::vector<BelgeTanimi> AnalogSaatSistemi::takimi_planla(QRandomGenerator &uretec) const {
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    // A font warning is the write's to report; the pages show what the write would draw with.
-    QStringList uyarilar;
-    const BelgeTanimi ortak =
-        ortak_tanim(ayarlar, simdi(), varsayilan_yazi_tipi_adaylari(), uyarilar);
-    return takim_belgeleri(ortak, uretec, ayarlar.grup_sayisi, true);
+    gruplari_belirle(ayarlar, ayarlar.grup_sayisi, rastgele);
+    onizlemeyi_planla();
 }
 
 void AnalogSaatSistemi::onizlemeyi_ciz() {
@@ -311,15 +304,20 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
     // opening about a fifth of its time.
     if (!sayfa_seridi)
         seridi_kur();
+    const CalismaAyarlari ayarlar = ayarlari_topla();
     // What the next write would say instead of writing.
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlari_topla().soru_koku)) {
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
         sayfa_seridi->bildir(*sigmiyor);
         onizleme_penceresi()->bildir(*sigmiyor);
         return;
     }
+    // A font warning is the write's to report; the pages show what the write would draw with.
+    QStringList uyarilar;
+    const BelgeTanimi ortak =
+        ortak_tanim(ayarlar, simdi(), varsayilan_yazi_tipi_adaylari(), uyarilar);
     // A copy: the times shown are the ones the next write draws from the same generator.
     QRandomGenerator kopya = rastgele;
-    std::vector<BelgeTanimi> takim = takimi_planla(kopya);
+    std::vector<BelgeTanimi> takim = takim_belgeleri(ortak, kopya, ayarlar.grup_sayisi, true);
     std::vector<BelgeTanimi> ilk_grup;
     std::copy_if(takim.cbegin(), takim.cend(), std::back_inserter(ilk_grup),
                  [&takim](const BelgeTanimi &b) {

@@ -97,8 +97,6 @@ class AnalogSaatSistemi : public QMainWindow {
     void seridi_kur();
     KagitOnizleme *onizleme_penceresi();
     void onizlemeyi_ciz();
-    // The documents a write would make now, its clocks planned with `uretec`.
-    std::vector<BelgeTanimi> takimi_planla(QRandomGenerator &uretec) const;
 };
 
 // The one main window of the process, set by main() once it is built.

@@ -120,12 +120,7 @@ class TestSayfaOnizlemesi : public QObject {
 
     // The documents a write with the window's settings and a copy of its generator makes.
     static std::vector<BelgeTanimi> siradaki_takim(const AnalogSaatSistemi &p) {
-        const CalismaAyarlari ayarlar = p.ayarlari_topla();
-        QStringList uyarilar;
-        const BelgeTanimi ortak =
-            ortak_tanim(ayarlar, sabit_an(), varsayilan_yazi_tipi_adaylari(), uyarilar);
-        QRandomGenerator kopya = p.rastgele;
-        return takim_belgeleri(ortak, kopya, ayarlar.grup_sayisi, true);
+        return takim(p.ayarlari_topla(), p.rastgele);
     }
 
   private Q_SLOTS:

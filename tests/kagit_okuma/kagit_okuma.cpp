@@ -1,5 +1,7 @@
 #include "kagit_okuma.h"
 
+#include "kagit_takimi.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -34,6 +36,13 @@ void sayfa_dagilimi_tablosu() {
 
 QDateTime sabit_an() {
     return QDateTime(QDate(2025, 3, 7), QTime(9, 45, 12));
+}
+
+std::vector<BelgeTanimi> takim(const CalismaAyarlari &ayarlar, QRandomGenerator rastgele) {
+    QStringList uyarilar;
+    return takim_belgeleri(
+        ortak_tanim(ayarlar, sabit_an(), varsayilan_yazi_tipi_adaylari(), uyarilar), rastgele,
+        ayarlar.grup_sayisi, true);
 }
 
 QByteArray tarihsiz(QByteArray pdf) {

@@ -16,6 +16,10 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
+
+// Only names it: a suite that takes the documents includes kagit_takimi.h.
+struct BelgeTanimi;
 
 namespace kagit_okuma {
 
@@ -38,6 +42,10 @@ void sayfa_dagilimi_tablosu();
 
 // 07.03.2025 09:45:12, so the file is Analog_Saat_094512.pdf and the date 07.03.2025.
 QDateTime sabit_an();
+
+// The documents a click writing `ayarlar` at sabit_an() draws, its clocks planned with a
+// generator in the state of `rastgele`: what the screen shows of that click.
+std::vector<BelgeTanimi> takim(const CalismaAyarlari &ayarlar, QRandomGenerator rastgele);
 
 // The file's bytes with its creation date blanked and without the table of object offsets at its
 // end: Qt stamps the file with the second it was written, in the local time zone.

@@ -26,11 +26,7 @@ const int Yukseklik = qRound(842 * Dpi / 72);
 
 // The documents of the click that writes `ayarlar` with `Tohum` at sabit_an().
 std::vector<BelgeTanimi> belgeler(const CalismaAyarlari &ayarlar) {
-    QStringList uyarilar;
-    QRandomGenerator rastgele(Tohum);
-    return takim_belgeleri(
-        ortak_tanim(ayarlar, sabit_an(), varsayilan_yazi_tipi_adaylari(), uyarilar), rastgele,
-        ayarlar.grup_sayisi, true);
+    return takim(ayarlar, QRandomGenerator(Tohum));
 }
 
 // The mean grey of each 16 x 16 pixel block.
