@@ -6,8 +6,6 @@
 #include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "imza.h"
-#include "kagit_plani.h"
-#include "kagit_takimi.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
 #include "soru_koku.h"
@@ -49,7 +47,7 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     : simdi(saat ? std::move(saat) : Saat([] { return QDateTime::currentDateTime(); })),
       dosya_ac(
           [](const QString &yol) { return QDesktopServices::openUrl(QUrl::fromLocalFile(yol)); }),
-      rastgele(QRandomGenerator::securelySeeded()) {
+      siradaki_takim(new SiradakiTakim(QRandomGenerator::securelySeeded(), this)) {
     imza = ::imza;
     yazilim_adi = yazilim_adi_metni;
     setWindowTitle(yazilim_adi + QStringLiteral(" | ") + imza);
@@ -147,6 +145,8 @@ void AnalogSaatSistemi::onizleme_kur() {
             &AnalogSaatSistemi::onizlemeyi_planla);
     connect(mutfak.get(), &TezgahPenceresi::tasarim_degisti, this,
             &AnalogSaatSistemi::onizlemeyi_planla);
+    // Any draw from the generator changes the next set, the clock type's as much as the times.
+    connect(siradaki_takim, &SiradakiTakim::degisti, this, &AnalogSaatSistemi::onizlemeyi_planla);
     connect(btn_baska_saatler, &QPushButton::clicked, this, &AnalogSaatSistemi::baska_saatler);
     connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, this, [this] {
         KagitOnizleme *w = onizleme_penceresi();
@@ -197,7 +197,7 @@ void AnalogSaatSistemi::tezgah_ac() {
 
 void AnalogSaatSistemi::random_saat_ayarla() {
     const QStringList &turler = saat::turler();
-    mutfak->combo_tur->setCurrentText(turler.at(static_cast<int>(rastgele.bounded(turler.size()))));
+    mutfak->combo_tur->setCurrentText(turler.at(siradaki_takim->sec(int(turler.size()))));
     mutfak->yenile();
     // The workbench is closed: without this the teacher would not see the change.
     bildir(durum_cubugu, durum_metni::rastgele_tur(mutfak->combo_tur->currentText()));
@@ -208,12 +208,11 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     const CalismaAyarlari ayarlar = ayarlari_topla();
     if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
         hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
+        sigmayan_soru.gosterildi(cubuk, *sigmiyor);
         return;
     }
     const QList<KagitVeAnahtar> sonuclar =
-        gruplarla_yaz(ayarlar, kullanicinin_masaustu(), simdi(), rastgele);
-    // The generator has moved on: the pages now show the next set's times.
-    onizlemeyi_planla();
+        takimi_yaz(ayarlar, kullanicinin_masaustu(), simdi(), *siradaki_takim);
     QList<KagitVeAnahtar> yazilanlar;
     std::copy_if(sonuclar.cbegin(), sonuclar.cend(), std::back_inserter(yazilanlar),
                  [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });
@@ -293,10 +292,7 @@ void AnalogSaatSistemi::onizlemeyi_planla() {
 }
 
 void AnalogSaatSistemi::baska_saatler() {
-    // Planning a set draws from the generator exactly what writing it would.
-    const CalismaAyarlari ayarlar = ayarlari_topla();
-    gruplari_belirle(ayarlar, ayarlar.grup_sayisi, rastgele);
-    onizlemeyi_planla();
+    siradaki_takim->ilerle(ayarlari_topla());
 }
 
 void AnalogSaatSistemi::onizlemeyi_ciz() {
@@ -311,13 +307,10 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
         onizleme_penceresi()->bildir(*sigmiyor);
         return;
     }
+    sigmayan_soru.eskidi(durum_metni::soru_artik_sigiyor());
     // A font warning is the write's to report; the pages show what the write would draw with.
     QStringList uyarilar;
-    const BelgeTanimi ortak =
-        ortak_tanim(ayarlar, simdi(), varsayilan_yazi_tipi_adaylari(), uyarilar);
-    // A copy: the times shown are the ones the next write draws from the same generator.
-    QRandomGenerator kopya = rastgele;
-    std::vector<BelgeTanimi> takim = takim_belgeleri(ortak, kopya, ayarlar.grup_sayisi, true);
+    std::vector<BelgeTanimi> takim = siradaki_takim->belgeler(ayarlar, simdi(), uyarilar);
     std::vector<BelgeTanimi> ilk_grup;
     std::copy_if(takim.cbegin(), takim.cend(), std::back_inserter(ilk_grup),
                  [&takim](const BelgeTanimi &b) {

@@ -5,13 +5,14 @@
 
 #include "belge_cizimi.h"
 #include "calisma_ayarlari.h"
+#include "eskiyen_hata.h"
 #include "kagit_onizleme.h"
 #include "sayfa_seridi.h"
+#include "siradaki_takim.h"
 #include "tezgah_penceresi.h"
 
 #include <QDateTime>
 #include <QMainWindow>
-#include <QRandomGenerator>
 #include <functional>
 #include <memory>
 
@@ -68,8 +69,9 @@ class AnalogSaatSistemi : public QMainWindow {
     Saat simdi;
     // Opens the written PDF in the desktop's viewer; false when that failed. Tests replace it.
     DosyaAcici dosya_ac;
-    // Picks the random clock type and, in the PDF, the minutes and hour order.
-    QRandomGenerator rastgele;
+    // The next set: the one generator of the random clock type and, in the PDF, the minutes and
+    // hour order, with the documents the next write makes. Tests seed it.
+    SiradakiTakim *siradaki_takim = nullptr;
 
     // The twelve worksheet values as they stand in both windows right now.
     CalismaAyarlari ayarlari_topla() const;
@@ -97,6 +99,9 @@ class AnalogSaatSistemi : public QMainWindow {
     void seridi_kur();
     KagitOnizleme *onizleme_penceresi();
     void onizlemeyi_ciz();
+
+    // "PDF Yaz" refusing a question too long, until the question fits again.
+    EskiyenHata sigmayan_soru;
 };
 
 // The one main window of the process, set by main() once it is built.

@@ -83,4 +83,8 @@ DurumMesaji rastgele_tur(const QString &tur) {
     return {QStringLiteral("Saat türü rastgele seçildi: ") + tur, {}};
 }
 
+DurumMesaji soru_artik_sigiyor() {
+    return {QStringLiteral("Soru kökü artık kâğıda sığıyor; PDF yazılabilir."), {}};
+}
+
 } // namespace durum_metni

@@ -51,4 +51,7 @@ DurumMesaji tur_kaydi_yok(const QString &tur, bool dosya_var);
 // "Random Oluştur" picked clock type `tur` in the (closed) workbench.
 DurumMesaji rastgele_tur(const QString &tur);
 
+// A question "PDF Yaz" refused as too long has been shortened enough to write.
+DurumMesaji soru_artik_sigiyor();
+
 } // namespace durum_metni

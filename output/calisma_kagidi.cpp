@@ -6,6 +6,7 @@
 #include "etkinlikler.h"
 #include "kagit_takimi.h"
 #include "klasor_kilidi.h"
+#include "siradaki_takim.h"
 #include "yarim_kalan_dosyalar.h"
 #include "yeni_dosya.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -71,15 +73,62 @@ QString cikti_klasoru(const QString &masaustu_dizini) {
     return QDir(masaustu_dizini).filePath(QStringLiteral("Çıktılar"));
 }
 
-enum class Anahtar { Yok, Var };
+// Where each document of a set goes: the result of its file, found from what the document is
+// and its group.
+KagitSonucu &sonucu(QList<KagitVeAnahtar> &sonuc, BelgeTuru tur, const QString &grup) {
+    if (tur == BelgeTuru::SinifListesi)
+        return sonuc.first().sinif_listesi;
+    KagitVeAnahtar &dosyalar = *std::find_if(
+        sonuc.begin(), sonuc.end(), [&grup](const KagitVeAnahtar &s) { return s.grup == grup; });
+    return tur == BelgeTuru::Anahtar ? dosyalar.anahtar : dosyalar.kagit;
+}
 
-// Creates the output folder, registers the fonts, plans the clocks of every group, draws all
-// documents at once and puts them in place group by group: a group's key only once its sheet
-// stands.
-QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
-                                    const QDateTime &simdi, QRandomGenerator &rastgele,
-                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
-                                    int grup_sayisi) {
+// Whether a document may go in place once drawn: no key beside a sheet that is not there (it
+// stays not attempted) and no class list for a set without a single sheet.
+bool yazilsin_mi(const QList<KagitVeAnahtar> &sonuc, BelgeTuru tur, const QString &grup) {
+    switch (tur) {
+    case BelgeTuru::Kagit:
+        return true;
+    case BelgeTuru::Anahtar:
+        return std::any_of(sonuc.cbegin(), sonuc.cend(), [&grup](const KagitVeAnahtar &s) {
+            return s.grup == grup && s.kagit.yazildi();
+        });
+    case BelgeTuru::SinifListesi:
+        return std::any_of(sonuc.cbegin(), sonuc.cend(),
+                           [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); });
+    }
+    return false;
+}
+
+// One entry per group's sheet of `belgeler`, in their order, every file named under `damga`.
+QList<KagitVeAnahtar> sonuclari_hazirla(const std::vector<BelgeTanimi> &belgeler,
+                                        const KlasorKilidi &kilit, const QString &damga) {
+    QList<KagitVeAnahtar> sonuc;
+    for (const BelgeTanimi &belge : belgeler) {
+        if (belge.tur != BelgeTuru::Kagit)
+            continue;
+        KagitVeAnahtar dosyalar;
+        dosyalar.grup = belge.grup;
+        dosyalar.kagit.dosya_yolu = kilit.dosya(cikti_adi::ad(damga, belge.grup, false));
+        dosyalar.anahtar.dosya_yolu = kilit.dosya(cikti_adi::ad(damga, belge.grup, true));
+        for (KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar}) {
+            k->duz_yazi_tipi = belge.yazi.duz;
+            k->kalin_yazi_tipi = belge.yazi.kalin;
+        }
+        sonuc << dosyalar;
+    }
+    sonuc.first().sinif_listesi.dosya_yolu = kilit.dosya(cikti_adi::sinif_listesi_adi(damga));
+    return sonuc;
+}
+
+// The documents of a set, asked for once the folder is ready to take them; font warnings go
+// into the list given.
+using TakimKaynagi = std::function<std::vector<BelgeTanimi>(QStringList &uyarilar)>;
+
+// Creates the output folder, takes the set's documents from `takimi_al`, draws them all at once
+// and puts each in place as its description says: a group's key only once its sheet stands.
+QList<KagitVeAnahtar> kagitlari_yaz(const QString &masaustu_dizini, const QDateTime &simdi,
+                                    const TakimKaynagi &takimi_al) {
     const QString klasor = cikti_klasoru(masaustu_dizini);
     const QString damga = simdi.toString(QStringLiteral("hhmmss"));
     const QString ilk_kagit = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
@@ -96,47 +145,35 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     const QString adlarin_damgasi = cikti_adi::serbest_damga(klasor, damga);
 
     QStringList uyarilar;
-    const BelgeTanimi ortak = ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar);
-    std::vector<BelgeTanimi> belgeler =
-        takim_belgeleri(ortak, rastgele, grup_sayisi, anahtar == Anahtar::Var);
-    QList<KagitVeAnahtar> sonuc;
-    for (const BelgeTanimi &belge : belgeler) {
-        if (belge.tur != BelgeTuru::Kagit)
-            continue;
-        KagitVeAnahtar dosyalar;
-        dosyalar.grup = belge.grup;
-        dosyalar.kagit.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, false));
-        dosyalar.anahtar.dosya_yolu = kilit.dosya(cikti_adi::ad(adlarin_damgasi, belge.grup, true));
-        for (KagitSonucu *k : {&dosyalar.kagit, &dosyalar.anahtar}) {
-            k->duz_yazi_tipi = ortak.yazi.duz;
-            k->kalin_yazi_tipi = ortak.yazi.kalin;
-        }
-        sonuc << dosyalar;
-    }
+    std::vector<BelgeTanimi> belgeler = takimi_al(uyarilar);
+    QList<KagitVeAnahtar> sonuc = sonuclari_hazirla(belgeler, kilit, adlarin_damgasi);
     sonuc.first().kagit.uyarilar = uyarilar;
-    const std::size_t grup_basina = anahtar == Anahtar::Var ? 2 : 1;
-    const std::size_t grup_belgeleri = std::size_t(sonuc.size()) * grup_basina;
-    KagitSonucu &liste = sonuc.first().sinif_listesi;
-    liste.dosya_yolu = kilit.dosya(cikti_adi::sinif_listesi_adi(adlarin_damgasi));
+    std::vector<std::pair<BelgeTuru, QString>> yerler;
+    for (const BelgeTanimi &belge : belgeler)
+        yerler.emplace_back(belge.tur, belge.grup);
 
     // Documents come in order, each group's sheet before its key and the class list last, so
     // that a crash at any moment leaves at most the last sheet without its key, and never a key
     // without its sheet.
     belgeleri_ciz(std::move(belgeler), [&](std::size_t sira, const QByteArray &pdf) {
-        if (sira == grup_belgeleri) {
-            if (std::any_of(sonuc.cbegin(), sonuc.cend(),
-                            [](const KagitVeAnahtar &s) { return s.kagit.yazildi(); }))
-                pdf_kaydet(kilit, liste, pdf);
-            return;
-        }
-        KagitVeAnahtar &dosyalar = sonuc[qsizetype(sira / grup_basina)];
-        if (sira % grup_basina == 0)
-            pdf_kaydet(kilit, dosyalar.kagit, pdf);
-        else if (dosyalar.kagit.yazildi())
-            // No key beside a sheet that is not there: otherwise it stays not attempted.
-            pdf_kaydet(kilit, dosyalar.anahtar, pdf);
+        const auto &[tur, grup] = yerler.at(sira);
+        if (yazilsin_mi(sonuc, tur, grup))
+            pdf_kaydet(kilit, sonucu(sonuc, tur, grup), pdf);
     });
     return sonuc;
+}
+
+enum class Anahtar { Yok, Var };
+
+// A set of `grup_sayisi` groups of `ayarlar`, its clocks planned with `rastgele`.
+QList<KagitVeAnahtar> uretecle_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
+                                   const QDateTime &simdi, QRandomGenerator &rastgele,
+                                   const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
+                                   int grup_sayisi) {
+    return kagitlari_yaz(masaustu_dizini, simdi, [&](QStringList &uyarilar) {
+        return takim_belgeleri(ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar),
+                               rastgele, grup_sayisi, anahtar == Anahtar::Var);
+    });
 }
 
 } // namespace
@@ -154,8 +191,8 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ma
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                         Anahtar::Yok, 1)
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                        Anahtar::Yok, 1)
         .first()
         .kagit;
 }
@@ -169,8 +206,8 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                         Anahtar::Var, 1)
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                        Anahtar::Var, 1)
         .first();
 }
 
@@ -183,6 +220,13 @@ QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QStrin
 QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                         Anahtar::Var, ayarlar.grup_sayisi);
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
+                        Anahtar::Var, ayarlar.grup_sayisi);
+}
+
+QList<KagitVeAnahtar> takimi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
+                                 const QDateTime &simdi, SiradakiTakim &siradaki) {
+    return kagitlari_yaz(masaustu_dizini, simdi, [&](QStringList &uyarilar) {
+        return siradaki.al(ayarlar, simdi, uyarilar);
+    });
 }

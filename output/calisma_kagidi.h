@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+class SiradakiTakim;
+
 // What became of one file of a generation.
 enum class KagitDurumu {
     Denenmedi,  // never attempted: a key whose sheet is not there, or a key nobody asked for
@@ -82,3 +84,9 @@ QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QStrin
 QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari);
+
+// The set `siradaki` describes for `ayarlar`: the very documents its preview shows, written and
+// named as gruplarla_yaz writes them. The set is taken (the generator moves on) only once the
+// folder is ready for it, so a write that cannot start leaves the next set as it was.
+QList<KagitVeAnahtar> takimi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
+                                 const QDateTime &simdi, SiradakiTakim &siradaki);

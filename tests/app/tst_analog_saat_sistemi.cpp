@@ -145,7 +145,7 @@ class TestAnalogSaatSistemi : public QObject {
                 acilanlar->append(yol);
             return acilir;
         };
-        p->rastgele = QRandomGenerator(20250307);
+        p->siradaki_takim->uretec_ayarla(QRandomGenerator(20250307));
         return p;
     }
 
@@ -297,8 +297,8 @@ class TestAnalogSaatSistemi : public QObject {
         AnalogSaatSistemi birinci;
         AnalogSaatSistemi ikinci;
         QList<quint32> a(4), b(4);
-        birinci.rastgele.fillRange(a.data(), a.size());
-        ikinci.rastgele.fillRange(b.data(), b.size());
+        birinci.siradaki_takim->uretec().fillRange(a.data(), a.size());
+        ikinci.siradaki_takim->uretec().fillRange(b.data(), b.size());
         QVERIFY(a != b);
     }
 

@@ -113,14 +113,14 @@ class TestSayfaOnizlemesi : public QObject {
             acilanlar << yol;
             return true;
         };
-        p->rastgele = QRandomGenerator(20250307);
+        p->siradaki_takim->uretec_ayarla(QRandomGenerator(20250307));
         p->show();
         return p;
     }
 
     // The documents a write with the window's settings and a copy of its generator makes.
     static std::vector<BelgeTanimi> siradaki_takim(const AnalogSaatSistemi &p) {
-        return takim(p.ayarlari_topla(), p.rastgele);
+        return takim(p.ayarlari_topla(), p.siradaki_takim->uretec());
     }
 
   private Q_SLOTS:
