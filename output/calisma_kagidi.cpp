@@ -171,8 +171,8 @@ QList<KagitVeAnahtar> uretecle_yaz(const CalismaAyarlari &ayarlar, const QString
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
                                    int grup_sayisi) {
     return kagitlari_yaz(masaustu_dizini, simdi, [&](QStringList &uyarilar) {
-        return takim_belgeleri(ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar),
-                               rastgele, grup_sayisi, anahtar == Anahtar::Var);
+        return takim_belgeleri(ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar), rastgele,
+                               grup_sayisi, anahtar == Anahtar::Var);
     });
 }
 
@@ -191,8 +191,8 @@ KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &ma
 KagitSonucu calisma_kagidi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                const QDateTime &simdi, QRandomGenerator &rastgele,
                                const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                        Anahtar::Yok, 1)
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Yok,
+                        1)
         .first()
         .kagit;
 }
@@ -206,8 +206,8 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                        Anahtar::Var, 1)
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var,
+                        1)
         .first();
 }
 
@@ -220,8 +220,8 @@ QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QStrin
 QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele,
                                     const QList<YaziTipiAdayi> &yazi_tipi_adaylari) {
-    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari,
-                        Anahtar::Var, ayarlar.grup_sayisi);
+    return uretecle_yaz(ayarlar, masaustu_dizini, simdi, rastgele, yazi_tipi_adaylari, Anahtar::Var,
+                        ayarlar.grup_sayisi);
 }
 
 QList<KagitVeAnahtar> takimi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,

@@ -25,7 +25,8 @@ std::vector<BelgeTanimi> SiradakiTakim::belgeler(const CalismaAyarlari &ayarlar,
 std::vector<BelgeTanimi> SiradakiTakim::al(const CalismaAyarlari &ayarlar, const QDateTime &simdi,
                                            QStringList &uyarilar,
                                            const QList<YaziTipiAdayi> &adaylar) {
-    std::vector<BelgeTanimi> takim = planla(ortak_tanim(ayarlar, simdi, adaylar, uyarilar), rastgele);
+    std::vector<BelgeTanimi> takim =
+        planla(ortak_tanim(ayarlar, simdi, adaylar, uyarilar), rastgele);
     Q_EMIT degisti();
     return takim;
 }

@@ -1359,6 +1359,67 @@ class TestAnalogSaatSistemi : public QObject {
         QVERIFY(cikti.metin().contains(mesaj));
     }
 
+    void kisalan_soru_eskiyen_uyariyi_kaldirir_data() {
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::addColumn<bool>("arada_kaydedildi");
+        QTest::newRow("main window") << false << false;
+        QTest::newRow("workbench") << true << false;
+        QTest::newRow("main window, saved in between") << false << true;
+        QTest::newRow("workbench, saved in between") << true << true;
+    }
+
+    // A refusal of a question too long stands while the question is too long; once it fits, the
+    // status line that still shows the refusal says so, the other window's stays as it was, and
+    // a line that has told of something else since keeps that.
+    void kisalan_soru_eskiyen_uyariyi_kaldirir() {
+        QFETCH(bool, tezgahtan);
+        QFETCH(bool, arada_kaydedildi);
+        const auto p = pencere_kur();
+        QStatusBar *bu = tezgahtan ? p->mutfak->durum_cubugu : p->durum_cubugu;
+        QStatusBar *diger = tezgahtan ? p->durum_cubugu : p->mutfak->durum_cubugu;
+        const QString kisa = p->soru_koku_input->toPlainText();
+        const auto satirlik = [](int satir) {
+            return QStringList(16 * satir, QStringLiteral("saat")).join(QLatin1Char(' '));
+        };
+        // Types `soru` and waits until the preview has planned it: its pages, or its message.
+        const auto onizlendi = [&p](const QString &soru) {
+            p->soru_koku_input->setPlainText(soru);
+            const std::optional<QString> sigmiyor = soru::sigmiyor(soru);
+            return QTest::qWaitFor(
+                [&] {
+                    const SayfaSeridi *serit = p->sayfa_seridi;
+                    if (!serit)
+                        return false;
+                    if (sigmiyor)
+                        return serit->belgeler().empty() &&
+                               serit->uyari_etiketi->text() == *sigmiyor;
+                    return !serit->belgeler().empty() &&
+                           serit->belgeler().front().ayarlar.soru_koku == soru;
+                },
+                10000);
+        };
+        QVERIFY(onizlendi(satirlik(7)));
+        (tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf)->click();
+        const QString uyari = bu->currentMessage();
+        QCOMPARE(uyari, *soru::sigmiyor(satirlik(7)));
+
+        QVERIFY(onizlendi(satirlik(8)));
+        QCOMPARE(bu->currentMessage(), uyari);
+        if (arada_kaydedildi)
+            (tezgahtan ? p->mutfak->btn_tezgah_save : p->btn_db_save)->click();
+        const QString arada = bu->currentMessage();
+        CiktiYakalayici cikti;
+        QVERIFY(onizlendi(kisa));
+        QCOMPARE(bu->currentMessage(),
+                 arada_kaydedildi
+                     ? arada
+                     : QStringLiteral("Soru kökü artık kâğıda sığıyor; PDF yazılabilir."));
+        QCOMPARE(diger->currentMessage(), QString());
+        // Not an outcome of a button: the terminal hears nothing of it.
+        QCOMPARE(cikti.metin(), QString());
+        QCOMPARE(bildirimler.size(), 1);
+    }
+
     // Six lines, the most a page holds, are written as ever.
     void alti_satirlik_soru_koku_yazilir() {
         const auto p = pencere_kur();

@@ -25,6 +25,10 @@
 
 using namespace kagit_okuma;
 
+// What draws from the generator between two looks at the pages.
+enum class Cekilis { AyniTur, BaskaTur, BaskaSaatler, PdfYaz, TezgahtanPdf };
+Q_DECLARE_METATYPE(Cekilis)
+
 namespace {
 
 QImage rgb(const QImage &resim) {
@@ -58,6 +62,25 @@ bool panel_guncel(const AnalogSaatSistemi &p) {
         return false;
     const QList<QImage> gorunenler = paneldeki_sayfalar(p);
     return !gorunenler.isEmpty() && gorunenler == cizilmesi_gereken(p, gorunenler.first().height());
+}
+
+// Group A's sheet and key of `takim`, page by page at `yukseklik`, as the worksheet draws them.
+QList<QImage> ilk_grubun_sayfalari(const std::vector<BelgeTanimi> &takim, int yukseklik) {
+    QList<QImage> resimler;
+    for (const BelgeTanimi &b : {takim.at(0), takim.at(1)})
+        for (const QImage &r : sayfa_resimleri(b, yukseklik))
+            resimler << rgb(r);
+    return resimler;
+}
+
+// The first seed from which "Random Oluştur" draws the clock type `tur` (`ayni`) or another one:
+// it draws one of the types, in their order, with bounded().
+quint32 rastgele_tur_tohumu(const QString &tur, bool ayni) {
+    const qsizetype sira = saat::turler().indexOf(tur);
+    quint32 tohum = 1;
+    while ((QRandomGenerator(tohum).bounded(int(saat::turler().size())) == sira) != ayni)
+        ++tohum;
+    return tohum;
 }
 
 using Saatler = QList<std::pair<int, int>>;
@@ -123,6 +146,15 @@ class TestSayfaOnizlemesi : public QObject {
         return takim(p.ayarlari_topla(), p.siradaki_takim->uretec());
     }
 
+    // The panel shows, whole, group A's pages of the set the next write makes.
+    static bool panel_siradakini_gosterir(const AnalogSaatSistemi &p) {
+        if (!p.sayfa_seridi)
+            return false;
+        const QList<QImage> gorunenler = paneldeki_sayfalar(p);
+        return !gorunenler.isEmpty() &&
+               gorunenler == ilk_grubun_sayfalari(siradaki_takim(p), gorunenler.first().height());
+    }
+
   private Q_SLOTS:
     void initTestCase() {
         mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
@@ -148,11 +180,7 @@ class TestSayfaOnizlemesi : public QObject {
 
         const std::vector<BelgeTanimi> beklenen = siradaki_takim(*p);
         const int yukseklik = p->sayfa_seridi->sayfa_etiketleri.first()->pixmap().height();
-        QList<QImage> kagit_ve_anahtar;
-        for (const BelgeTanimi &b : {beklenen.at(0), beklenen.at(1)})
-            for (const QImage &r : sayfa_resimleri(b, yukseklik))
-                kagit_ve_anahtar << rgb(r);
-        QCOMPARE(paneldeki_sayfalar(*p), kagit_ve_anahtar);
+        QCOMPARE(paneldeki_sayfalar(*p), ilk_grubun_sayfalari(beklenen, yukseklik));
         QCOMPARE(p->sayfa_seridi->baslik_etiketleri.first()->text(), QStringLiteral("Sayfa 1"));
         QCOMPARE(p->sayfa_seridi->baslik_etiketleri.last()->text(),
                  QStringLiteral("Cevap Anahtarı %1").arg(sayfa_sayisi(beklenen.at(1))));
@@ -236,6 +264,67 @@ class TestSayfaOnizlemesi : public QObject {
         QCOMPARE(acilanlar.size(), 2);
         QCOMPARE(dosyadaki_saatler(acilanlar.last()), ucuncu.first);
         QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), ucuncu.second);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    void her_cekilis_onizlemeyi_yeniler_data() {
+        QTest::addColumn<Cekilis>("cekilis");
+        QTest::newRow("'Random Oluştur' draws the type already chosen") << Cekilis::AyniTur;
+        QTest::newRow("'Random Oluştur' draws another type") << Cekilis::BaskaTur;
+        QTest::newRow("'Başka Saatler'") << Cekilis::BaskaSaatler;
+        QTest::newRow("'PDF Yaz'") << Cekilis::PdfYaz;
+        QTest::newRow("the workbench's PDF button") << Cekilis::TezgahtanPdf;
+    }
+
+    // Whatever draws from the generator, the panel and the large window then show, pixel for
+    // pixel, the pages of the set the next write makes, and the next "PDF Yaz" writes the times
+    // they show.
+    void her_cekilis_onizlemeyi_yeniler() {
+        QFETCH(Cekilis, cekilis);
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->mutfak->tasarimi_uygula(renkli_ayarlar(saat::Karisik, 10),
+                                   TezgahPenceresi::TurDahil::Evet);
+        const bool rastgele = cekilis == Cekilis::AyniTur || cekilis == Cekilis::BaskaTur;
+        if (rastgele)
+            p->siradaki_takim->uretec_ayarla(
+                QRandomGenerator(rastgele_tur_tohumu(saat::Karisik, cekilis == Cekilis::AyniTur)));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_siradakini_gosterir(*p), 10000);
+        p->sayfa_seridi->sayfa_secildi(0);
+        KagitOnizleme *w = p->kagit_onizleme;
+        QTRY_VERIFY_WITH_TIMEOUT(!w->resim_etiketi->pixmap().isNull(), 10000);
+        const int yukseklik = w->resim_etiketi->pixmap().height();
+        const auto onceki = paneldeki_saatler(*p);
+
+        switch (cekilis) {
+        case Cekilis::AyniTur:
+        case Cekilis::BaskaTur:
+            p->btn_random->click();
+            QCOMPARE(p->mutfak->combo_tur->currentText() == saat::Karisik,
+                     cekilis == Cekilis::AyniTur);
+            break;
+        case Cekilis::BaskaSaatler:
+            p->btn_baska_saatler->click();
+            break;
+        case Cekilis::PdfYaz:
+            p->btn_pdf->click();
+            break;
+        case Cekilis::TezgahtanPdf:
+            p->mutfak->btn_hizli_pdf->click();
+            break;
+        }
+        const qsizetype yazilan = acilanlar.size();
+        QTRY_VERIFY_WITH_TIMEOUT(panel_siradakini_gosterir(*p) && paneldeki_saatler(*p) != onceki,
+                                 10000);
+        const auto gosterilen = paneldeki_saatler(*p);
+        QTRY_COMPARE_WITH_TIMEOUT(gorunen(w->resim_etiketi),
+                                  rgb(sayfa_resmi(siradaki_takim(*p).front(), 0, yukseklik)),
+                                  10000);
+
+        p->btn_pdf->click();
+        QCOMPARE(acilanlar.size(), yazilan + 1);
+        QCOMPARE(dosyadaki_saatler(acilanlar.last()), gosterilen.first);
+        QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), gosterilen.second);
         QVERIFY(bildirimler.isEmpty());
     }
 

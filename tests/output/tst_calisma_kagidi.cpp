@@ -1,12 +1,15 @@
 #include "birimler.h"
+#include "cikti_secenekleri.h"
 #include "imza.h"
 #include "kagit_okuma.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
+#include "siradaki_takim.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +58,9 @@ class TstCalismaKagidi : public QObject {
     void varOlanDosya_staysAndTheNewOneTakesTheNextNumber();
     void yazilamayanYol_data();
     void yazilamayanYol();
+    void takimiYaz_writesTheNextSetAsGruplarlaYaz_data();
+    void takimiYaz_writesTheNextSetAsGruplarlaYaz();
+    void takimiYaz_withoutAFolder_leavesTheNextSet();
     void yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data();
     void yarimKalanlar_onlyOwnTemporaryFilesAreRemoved();
 
@@ -400,6 +406,62 @@ void TstCalismaKagidi::yazilamayanYol() {
     // Nothing was written, and what stood in the way is untouched.
     QVERIFY(pdf_dosyalari(ev) == (klasor ? QStringList{} : QStringList{engel_yolu}));
     QCOMPARE(QFileInfo(engel_yolu).isDir(), klasor);
+}
+
+void TstCalismaKagidi::takimiYaz_writesTheNextSetAsGruplarlaYaz_data() {
+    QTest::addColumn<int>("grup_sayisi");
+    QTest::addColumn<QString>("liste");
+    QTest::newRow("one sheet and its key") << 1 << sinif_listesi::KagidinSonunda;
+    QTest::newRow("three groups, the class list apart") << 3 << sinif_listesi::AyriDosyada;
+}
+
+// The set the owner describes is written under the names and with the bytes gruplarla_yaz gives
+// with the same generator, which both then leave in the same state; the owner says it moved on.
+void TstCalismaKagidi::takimiYaz_writesTheNextSetAsGruplarlaYaz() {
+    QFETCH(int, grup_sayisi);
+    QFETCH(QString, liste);
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.grup_sayisi = grup_sayisi;
+    ayarlar.sinif_listesi = liste;
+    const QString ev = yeni_ev();
+    const QString sahibin_evi = yeni_ev();
+    QRandomGenerator rastgele(7);
+    gruplarla_yaz(ayarlar, masaustu(ev), sabit_an(), rastgele);
+    SiradakiTakim takim{QRandomGenerator(7)};
+    QSignalSpy degisiklikler(&takim, &SiradakiTakim::degisti);
+    const QList<KagitVeAnahtar> sonuc =
+        takimi_yaz(ayarlar, masaustu(sahibin_evi), sabit_an(), takim);
+    QCOMPARE(degisiklikler.count(), 1);
+    QCOMPARE(takim.uretec().generate64(), rastgele.generate64());
+
+    QCOMPARE(sonuc.size(), grup_sayisi);
+    const QStringList beklenen = pdf_dosyalari(ev);
+    QStringList yazilan = pdf_dosyalari(sahibin_evi);
+    QCOMPARE(yazilan.size(), 2 * grup_sayisi + (liste == sinif_listesi::AyriDosyada ? 1 : 0));
+    for (QString &yol : yazilan) {
+        QFile dosya(yol);
+        yol.replace(sahibin_evi, ev);
+        QFile gruplarla(yol);
+        QVERIFY(dosya.open(QIODevice::ReadOnly) && gruplarla.open(QIODevice::ReadOnly));
+        QVERIFY2(tarihsiz(dosya.readAll()) == tarihsiz(gruplarla.readAll()), qPrintable(yol));
+    }
+    QCOMPARE(yazilan, beklenen);
+}
+
+// A write that cannot make its folder takes nothing: the next set is still the one shown.
+void TstCalismaKagidi::takimiYaz_withoutAFolder_leavesTheNextSet() {
+    const QString ev = yeni_ev();
+    QFile engel(QDir(ev).filePath(QStringLiteral("Desktop")));
+    QVERIFY(engel.open(QIODevice::WriteOnly));
+    engel.close();
+    SiradakiTakim takim{QRandomGenerator(7)};
+    QSignalSpy degisiklikler(&takim, &SiradakiTakim::degisti);
+    const QList<KagitVeAnahtar> sonuc =
+        takimi_yaz(varsayilan_ayarlar(), masaustu(ev), sabit_an(), takim);
+    QCOMPARE(sonuc.size(), 1);
+    QCOMPARE(sonuc.first().kagit.durum, KagitDurumu::Yazilamadi);
+    QCOMPARE(degisiklikler.count(), 0);
+    QCOMPARE(takim.uretec().generate64(), QRandomGenerator(7).generate64());
 }
 
 void TstCalismaKagidi::yarimKalanlar_onlyOwnTemporaryFilesAreRemoved_data() {
