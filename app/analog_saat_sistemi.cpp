@@ -3,7 +3,9 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "calisma_kagidi.h"
+#include "durum_cubugu.h"
 #include "durum_metinleri.h"
+#include "erisilebilir_ad.h"
 #include "etkinlikler.h"
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
@@ -59,6 +61,8 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
 
     arayuz_kur();
     alt_bilgi_kur();
+    // Its messages wrap rather than being cut at the window's edge.
+    setStatusBar(new DurumCubugu);
     durum_cubugu = statusBar();
 
     mutfak = std::make_unique<TezgahPenceresi>();
@@ -100,12 +104,13 @@ void AnalogSaatSistemi::arayuz_kur() {
     panel_duzeni->addStretch(1);
     panel_duzeni->addWidget(btn_baska_saatler, 0, Qt::AlignRight);
 
-    main_layout->addWidget(new QLabel(QStringLiteral("<b>Soru Kökü:</b>")));
+    main_layout->addWidget(etiket(QStringLiteral("<b>Soru Kökü:</b>"), soru_koku_input));
     main_layout->addWidget(soru_koku_input);
-    main_layout->addWidget(
-        new QLabel(QStringLiteral("<b>Süreç Değerlendirme alanında ki öğretmen notu:</b>")));
+    main_layout->addWidget(etiket(
+        QStringLiteral("<b>Süreç Değerlendirme alanında ki öğretmen notu:</b>"), meb_not_input));
     main_layout->addWidget(meb_not_input);
-    main_layout->addWidget(new QLabel(QStringLiteral("<b>Hazırlayan Öğretmen:</b>")));
+    main_layout->addWidget(
+        etiket(QStringLiteral("<b>Hazırlayan Öğretmen:</b>"), ogretmen_ad_input));
     main_layout->addWidget(ogretmen_ad_input);
     main_layout->addWidget(saat_paneli, 1);
 

@@ -12,6 +12,14 @@ QString kayit_no(qint64 kayit) {
 
 QString alan_adi(AyarAlani alan) {
     switch (alan) {
+    case AyarAlani::AkrepRengi:
+        return QStringLiteral("akrep rengi");
+    case AyarAlani::YelkovanRengi:
+        return QStringLiteral("yelkovan rengi");
+    case AyarAlani::CerceveRengi:
+        return QStringLiteral("çerçeve rengi");
+    case AyarAlani::DakikaRengi:
+        return QStringLiteral("dakika çizgileri rengi");
     case AyarAlani::SaatTuru:
         return QStringLiteral("saat türü");
     case AyarAlani::RakamStili:

@@ -8,8 +8,12 @@
 #include <QList>
 #include <QString>
 
-// The choices of a stored row the workbench may not know.
+// The colours and choices of a stored row the workbench may not read or know.
 enum class AyarAlani {
+    AkrepRengi,
+    YelkovanRengi,
+    CerceveRengi,
+    DakikaRengi,
     SaatTuru,
     RakamStili,
     Etkinlik,
@@ -19,7 +23,8 @@ enum class AyarAlani {
     Baski
 };
 
-// A stored value that is not one of the window's items: the selection stayed as it was.
+// A stored value that is not one of the window's items, or no colour: the selection, or the
+// colour, stayed as it was.
 struct UygulanmayanDeger {
     AyarAlani alan;
     QString deger;

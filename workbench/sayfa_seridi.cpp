@@ -24,6 +24,8 @@ SayfaSeridi::SayfaSeridi(QWidget *parent) : QScrollArea(parent), cizici(new Sayf
     // The panel's dashed border would otherwise reach every page and caption.
     setStyleSheet(QStringLiteral("border: none; background-color: transparent;"));
     setWidgetResizable(true);
+    // A tab stop with no label above it: its name says what it holds.
+    setAccessibleName(QStringLiteral("Kâğıdın sayfaları"));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *icerik = new QWidget;
     sira_duzeni = new QHBoxLayout(icerik);

@@ -3,6 +3,8 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "cikti_secenekleri.h"
+#include "durum_cubugu.h"
+#include "erisilebilir_ad.h"
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
@@ -22,6 +24,18 @@ namespace {
 
 const QString renk_butonu_stili =
     QStringLiteral("background-color: #ecf0f1; border: 1px solid #bdc3c7; padding: 5px;");
+
+// Each colour of the workbench with the setting that stores it by name.
+struct RenkAlani {
+    QColor TezgahPenceresi::*renk;
+    QString CalismaAyarlari::*ad;
+    AyarAlani alan;
+};
+const RenkAlani renk_alanlari[] = {
+    {&TezgahPenceresi::renk_akrep, &CalismaAyarlari::akrep_renk, AyarAlani::AkrepRengi},
+    {&TezgahPenceresi::renk_yelkovan, &CalismaAyarlari::yelkovan_renk, AyarAlani::YelkovanRengi},
+    {&TezgahPenceresi::renk_cerceve, &CalismaAyarlari::cerceve_renk, AyarAlani::CerceveRengi},
+    {&TezgahPenceresi::renk_dakika, &CalismaAyarlari::dakika_renk, AyarAlani::DakikaRengi}};
 
 QPushButton *buton(const QString &yazi, const QString &stil) {
     auto *b = new QPushButton(yazi);
@@ -62,12 +76,12 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
 
     combo_tur = new QComboBox;
     combo_tur->addItems(saat::turler());
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Saat Türü:</b>")));
+    ayarlar_layout->addWidget(etiket(QStringLiteral("<b>Saat Türü:</b>"), combo_tur));
     ayarlar_layout->addWidget(combo_tur);
 
     combo_rakam = new QComboBox;
     combo_rakam->addItems(saat::rakam_stilleri());
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Rakam Stili:</b>")));
+    ayarlar_layout->addWidget(etiket(QStringLiteral("<b>Rakam Stili:</b>"), combo_rakam));
     ayarlar_layout->addWidget(combo_rakam);
 
     spin_saat_sayisi = new QSpinBox;
@@ -80,13 +94,13 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     combo_etkinlik = new QComboBox;
     combo_etkinlik->addItems(etkinlik::etkinlikler());
     combo_etkinlik->setCurrentText(varsayilan.etkinlik);
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Etkinlik:</b>")));
+    ayarlar_layout->addWidget(etiket(QStringLiteral("<b>Etkinlik:</b>"), combo_etkinlik));
     ayarlar_layout->addWidget(combo_etkinlik);
 
     spin_grup_sayisi = new QSpinBox;
     spin_grup_sayisi->setRange(1, grup::EnFazla);
     spin_grup_sayisi->setValue(varsayilan.grup_sayisi);
-    ayarlar_layout->addWidget(new QLabel(QStringLiteral("<b>Grup Sayısı:</b>")));
+    ayarlar_layout->addWidget(etiket(QStringLiteral("<b>Grup Sayısı:</b>"), spin_grup_sayisi));
     ayarlar_layout->addWidget(spin_grup_sayisi);
 
     // Two choices a row, each under its heading, so the dialog still fits a laptop's screen.
@@ -108,7 +122,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     for (int i = 0; i < int(std::size(ikililer)); ++i) {
         const auto &[baslik, kutu] = ikililer[i];
         const int satir = i / 2 * 2;
-        sayfa_duzeni_layout->addWidget(new QLabel(baslik), satir, i % 2);
+        sayfa_duzeni_layout->addWidget(etiket(baslik, kutu), satir, i % 2);
         sayfa_duzeni_layout->addWidget(kutu, satir + 1, i % 2);
     }
     ayarlar_layout->addLayout(sayfa_duzeni_layout);
@@ -145,7 +159,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     onizleme_layout->addStretch(1);
     layout->addLayout(onizleme_layout, 2);
 
-    durum_cubugu = new QStatusBar;
+    durum_cubugu = new DurumCubugu;
     auto *pencere_duzeni = new QVBoxLayout(this);
     pencere_duzeni->addLayout(layout, 1);
     pencere_duzeni->addWidget(durum_cubugu);
@@ -183,10 +197,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
-    ayarlar.akrep_renk = renk_adi(renk_akrep);
-    ayarlar.yelkovan_renk = renk_adi(renk_yelkovan);
-    ayarlar.cerceve_renk = renk_adi(renk_cerceve);
-    ayarlar.dakika_renk = renk_adi(renk_dakika);
+    for (const RenkAlani &r : renk_alanlari)
+        ayarlar.*r.ad = renk_adi(this->*r.renk);
     ayarlar.saat_turu = combo_tur->currentText();
     ayarlar.rakam_stili = combo_rakam->currentText();
     ayarlar.saat_sayisi = spin_saat_sayisi->value();
@@ -198,17 +210,22 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.baski = combo_baski->currentText();
 }
 
-void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
-    renk_akrep = QColor(ayarlar.akrep_renk);
-    renk_yelkovan = QColor(ayarlar.yelkovan_renk);
-    renk_cerceve = QColor(ayarlar.cerceve_renk);
-    renk_dakika = QColor(ayarlar.dakika_renk);
+UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
+    UygulanmayanDegerler uygulanmayan;
+    for (const RenkAlani &r : renk_alanlari) {
+        // QColor reads any name it knows ("#rgb", "red"); anything else would be black.
+        if (const QColor renk(ayarlar.*r.ad); renk.isValid())
+            this->*r.renk = renk;
+        else
+            uygulanmayan.append({r.alan, ayarlar.*r.ad});
+    }
     Q_EMIT tasarim_degisti();
+    return uygulanmayan;
 }
 
 UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
                                                       TurDahil tur) {
-    UygulanmayanDegerler uygulanmayan;
+    UygulanmayanDegerler uygulanmayan = renkleri_uygula(ayarlar);
     const auto sec = [&uygulanmayan](QComboBox *kutu, int sira, AyarAlani alan,
                                      const QString &deger) {
         if (sira >= 0)
@@ -219,7 +236,6 @@ UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &aya
     const auto metinle_sec = [&sec](QComboBox *kutu, AyarAlani alan, const QString &metin) {
         sec(kutu, kutu->findText(metin), alan, metin);
     };
-    renkleri_uygula(ayarlar);
     if (tur == TurDahil::Evet)
         metinle_sec(combo_tur, AyarAlani::SaatTuru, ayarlar.saat_turu);
     metinle_sec(combo_rakam, AyarAlani::RakamStili, ayarlar.rakam_stili);
@@ -289,4 +305,5 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
     etiket_saat_sayisi->setText(etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli()
                                     ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
                                     : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+    etiketle(etiket_saat_sayisi, spin_saat_sayisi);
 }

@@ -76,11 +76,13 @@ class TezgahPenceresi : public QDialog {
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
     // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
     // the group count, the page grid, the hour order, the class list and the print through the
-    // widgets' ordinary setters: the counts are clamped, and a text or grid the window has no item
-    // for keeps the selection and is returned, so the teacher can be told.
+    // widgets' ordinary setters: the counts are clamped, and a colour that is none or a text or
+    // grid the window has no item for keeps the current one and is returned, so the teacher can be
+    // told.
     UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
-    // Sets the four colours parsed from their stored names.
-    void renkleri_uygula(const CalismaAyarlari &ayarlar);
+    // Sets the four colours parsed from their stored names; a name that is no colour keeps the
+    // current colour and is returned.
+    UygulanmayanDegerler renkleri_uygula(const CalismaAyarlari &ayarlar);
     OnizlemeTasarimi onizleme_tasarimi() const;
 
   Q_SIGNALS:

@@ -36,20 +36,12 @@ constexpr double HazirlayanGenisligi = 7.5 * cm;
 constexpr double HazirlayanBoyu = 9;
 constexpr double HazirlayanEnKucukBoyu = 6;
 
-// The teacher's line in the key's band: 9 pt, smaller for a long name, and a name too long even
-// at 6 pt cut short with dots, so that it never runs into the group label.
+// The teacher's line in the key's band, so that it never runs into the group label.
 void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
-    QString satir = hazirlayan_satiri(ogretmen);
+    const QString satir =
+        sigan_hazirlayan_satiri(c, yazi.kalin, HazirlayanBoyu, HazirlayanGenisligi, ogretmen);
     if (satir.isEmpty())
         return;
-    c.yazi_tipi(yazi.kalin, HazirlayanBoyu);
-    const double genislik = c.metin_genisligi(satir);
-    if (genislik > HazirlayanGenisligi) {
-        const double sigan = std::floor(HazirlayanBoyu * HazirlayanGenisligi / genislik * 10) / 10;
-        c.yazi_tipi(yazi.kalin, std::max(HazirlayanEnKucukBoyu, sigan));
-        while (satir.size() > 1 && c.metin_genisligi(satir) > HazirlayanGenisligi)
-            satir = satir.chopped(4) + QStringLiteral("...");
-    }
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 2.7 * cm, satir);
 }
@@ -59,6 +51,22 @@ void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogr
 QString hazirlayan_satiri(const QString &ogretmen) {
     const QString ad = ogretmen.simplified();
     return ad.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + ad;
+}
+
+QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
+                                const QString &ogretmen) {
+    QString satir = hazirlayan_satiri(ogretmen);
+    if (satir.isEmpty())
+        return satir;
+    c.yazi_tipi(yazi_tipi, boy);
+    const double tam_genislik = c.metin_genisligi(satir);
+    if (tam_genislik > genislik) {
+        const double sigan = std::floor(boy * genislik / tam_genislik * 10) / 10;
+        c.yazi_tipi(yazi_tipi, std::max(HazirlayanEnKucukBoyu, sigan));
+        while (satir.size() > 1 && c.metin_genisligi(satir) > genislik)
+            satir = satir.chopped(4) + QStringLiteral("...");
+    }
+    return satir;
 }
 
 QString konu_satiri(const QString &saat_turu) {

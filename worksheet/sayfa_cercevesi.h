@@ -33,5 +33,10 @@ void pdf_kapanis_alt_bilgisi(Tuval &c);
 // "Hazırlayan: " and the teacher's name; empty when there is no name.
 QString hazirlayan_satiri(const QString &ogretmen);
 
+// The same, to be drawn within `genislik`: sets `yazi_tipi` at `boy` points, smaller (down to
+// 6 pt) for a name too long for that, and a name too long even then is cut short with dots.
+QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
+                                const QString &ogretmen);
+
 // "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping.
 QString konu_satiri(const QString &saat_turu);

@@ -72,9 +72,10 @@ void pdf_sinif_listesi_tablosu(Tuval &c, double genislik, double yukseklik, cons
         }
     }
 
-    if (const QString hazirlayan = hazirlayan_satiri(ogretmen); !hazirlayan.isEmpty()) {
+    // As wide as the table at most, so that a long name stays within the page's margins.
+    if (const QString hazirlayan = sigan_hazirlayan_satiri(c, kalin, 11, sol - TabloSolu, ogretmen);
+        !hazirlayan.isEmpty()) {
         const double tablo_alti = ust - OgrenciSayisi * SatirYuksekligi;
-        c.yazi_tipi(kalin, 11);
         c.dolgu_rengi(Qt::black);
         c.saga_dayali_metin(sol, tablo_alti - 1 * cm, hazirlayan); // sol: the table's right edge
         c.dolgu_rengi(Qt::red);

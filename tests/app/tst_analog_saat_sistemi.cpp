@@ -29,6 +29,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 namespace {
@@ -105,6 +106,22 @@ CalismaAyarlari ozel_ayarlar(const QString &tur) {
     a.sinif_listesi = QStringLiteral("Ayrı Dosyada");
     a.baski = QStringLiteral("Siyah-Beyaz");
     return a;
+}
+
+// The four colour columns, with the name the status line gives each and the setting it fills.
+struct RenkSutunu {
+    const char *sutun;
+    const char *ad;
+    QString CalismaAyarlari::*alan;
+};
+const std::array<RenkSutunu, 4> &renk_sutunlari() {
+    static const std::array<RenkSutunu, 4> sutunlar{{
+        {"akrep_renk", "akrep rengi", &CalismaAyarlari::akrep_renk},
+        {"yelkovan_renk", "yelkovan rengi", &CalismaAyarlari::yelkovan_renk},
+        {"cerceve_renk", "çerçeve rengi", &CalismaAyarlari::cerceve_renk},
+        {"dakika_renk", "dakika çizgileri rengi", &CalismaAyarlari::dakika_renk},
+    }};
+    return sutunlar;
 }
 
 QByteArray dosya_icerigi(const QString &yol) {
@@ -1006,6 +1023,67 @@ class TestAnalogSaatSistemi : public QObject {
                  degisiklik.contains(QLatin1String("baski")) ? once.baski : kayitli.baski);
         QCOMPARE(okunan.saat_sayisi, kayitli.saat_sayisi); // the rest of the row was applied
         QCOMPARE(okunan.saat_turu, saat::Yarim);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A colour of a row edited by hand that is no colour keeps the one shown before, in the
+    // preview as in what the next sheet and save take, and the status line names it as it names
+    // an unknown choice; the other colours are the row's.
+    void okunamayan_renk_adlandirilir_ve_onceki_kalir_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::addColumn<int>("sutun");      // in renk_sutunlari()
+        QTest::addColumn<QVariant>("deger"); // a null one is stored as NULL
+        for (const bool tur_bazli : {false, true}) {
+            for (int i = 0; i < int(renk_sutunlari().size()); ++i) {
+                for (const QVariant &deger :
+                     {QVariant(QStringLiteral("#zzzzzz")), QVariant(QStringLiteral("kırmızı")),
+                      QVariant(QString()), QVariant()}) {
+                    QTest::addRow("%s: %s = %s", tur_bazli ? "recall" : "restore",
+                                  renk_sutunlari()[i].sutun,
+                                  deger.isNull() ? "NULL" : qPrintable(deger.toString()))
+                        << tur_bazli << i << deger;
+                }
+            }
+        }
+    }
+
+    void okunamayan_renk_adlandirilir_ve_onceki_kalir() {
+        QFETCH(bool, tur_bazli);
+        QFETCH(int, sutun);
+        QFETCH(QVariant, deger);
+        const RenkSutunu &renk = renk_sutunlari()[sutun];
+
+        const QString db = QStringLiteral("saat_sistemi.db");
+        CalismaAyarlari kayitli = ozel_ayarlar(saat::Yarim);
+        kayitli.baski = baski::Renkli; // grey would hide the colours in the preview
+        AyarDeposu depo(db);
+        QVERIFY2(depo.kaydet(kayitli), qPrintable(depo.hata()));
+        QVERIFY(Ham(db).calistir(
+            QStringLiteral("UPDATE ayarlar SET %1 = ?1").arg(QLatin1String(renk.sutun)), {deger}));
+
+        const auto p = pencere_kur();
+        CalismaAyarlari once = beklenen_varsayilanlar();
+        once.saat_turu = saat::Yarim;
+        once.akrep_renk = QStringLiteral("#a1b2c3");
+        once.yelkovan_renk = QStringLiteral("#c3b2a1");
+        ayarlari_gir(*p, once);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+
+        QCOMPARE((tur_bazli ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(),
+                 (tur_bazli ? QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)")
+                            : QStringLiteral("Geri yüklendi: Yarım (kayıt 1)")) +
+                     QStringLiteral("; tanınmayan %1 '%2' için seçim değişmedi")
+                         .arg(QString::fromUtf8(renk.ad), deger.toString()));
+        CalismaAyarlari beklenen = kayitli;
+        beklenen.*renk.alan = once.*renk.alan;
+        const CalismaAyarlari okunan = p->ayarlari_topla();
+        for (const RenkSutunu &r : renk_sutunlari())
+            QCOMPARE(okunan.*r.alan, beklenen.*r.alan);
+        // The face shown is the one of the row with the earlier colour, as the teacher would pick.
+        const auto elle = pencere_kur();
+        ayarlari_gir(*elle, beklenen);
+        QCOMPARE(p->mutfak->onizleme_alani->grab().toImage(),
+                 elle->mutfak->onizleme_alani->grab().toImage());
         QVERIFY(bildirimler.isEmpty());
     }
 

@@ -56,6 +56,21 @@ void TstDurumMetinleri::metinler_data() {
                           "sınıf listesi 'Arkada', baskı 'Sepya' ve etkinlik '' için seçim "
                           "değişmedi")
         << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    QTest::newRow("restored, two colours unreadable")
+        << geri_yuklendi(saat::Yarim, 2,
+                         {{A::AkrepRengi, QStringLiteral("kırmızı")},
+                          {A::DakikaRengi, QString()},
+                          {A::Baski, QStringLiteral("Sepya")}})
+        << QStringLiteral("Geri yüklendi: Yarım (kayıt 2); tanınmayan akrep rengi 'kırmızı', "
+                          "dakika çizgileri rengi '' ve baskı 'Sepya' için seçim değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
+    QTest::newRow("recalled, a colour unreadable")
+        << tur_kaydi_getirildi(saat::CeyrekKala, 12,
+                               {{A::YelkovanRengi, QStringLiteral("#zzzzzz")},
+                                {A::CerceveRengi, QStringLiteral("mavi")}})
+        << QStringLiteral("Son ayarlar getirildi: Çeyrek Kala (kayıt 12); tanınmayan yelkovan "
+                          "rengi '#zzzzzz' ve çerçeve rengi 'mavi' için seçim değişmedi")
+        << QStringList{QStringLiteral("Çeyrek Kala için son ayarlar başarıyla yüklendi.")};
     QTest::newRow("nothing to restore")
         << geri_yuklenecek_kayit_yok() << QStringLiteral("Geri yüklenecek kayıtlı ayar yok")
         << QStringList{};

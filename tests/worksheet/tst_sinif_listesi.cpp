@@ -1,6 +1,8 @@
 // Where the class list goes, read back from the files a set writes: at the end of every pupil
-// file, once in a file of its own, or nowhere; never in a key.
+// file, once in a file of its own, or nowhere; never in a key. The teacher's line under its table
+// stays on the page however long the name.
 
+#include "birimler.h"
 #include "cikti_secenekleri.h"
 #include "kagit_okuma.h"
 
@@ -8,9 +10,16 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kagit_okuma;
 
 namespace {
+
+constexpr double cm = birim::cm;
+// The table's left and right edges, which are the page's margins.
+constexpr double TabloSolu = 1.5 * cm;
+constexpr double TabloSagi = birim::a4_genislik - 1.5 * cm;
 
 const QString Tablo = QStringLiteral("Adı-Soyadı");
 const QString Bant = QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ");
@@ -35,6 +44,9 @@ class TstSinifListesi : public QObject {
     void initTestCase() { QVERIFY(evler.hazirla()); }
     void yeri_data();
     void yeri();
+    void hazirlayan_sayfada_kalir_data();
+    void hazirlayan_sayfada_kalir();
+    void kisa_ad_yerinde_durur();
 
   private:
     GeciciEvler evler;
@@ -88,6 +100,62 @@ void TstSinifListesi::yeri() {
          {QStringLiteral("Bu form Matematik dersi için"), Tablo, QStringLiteral("30"),
           QStringLiteral("Hazırlayan: Zorvik Öğretmen"), QStringLiteral("Sayfa: 1")})
         QVERIFY2(metin.contains(ifade), qPrintable(ifade));
+}
+
+void TstSinifListesi::hazirlayan_sayfada_kalir_data() {
+    QTest::addColumn<QString>("ogretmen");
+    QTest::addColumn<bool>("kisalir");
+    QTest::newRow("long, with spaces")
+        << QStringLiteral("Ayşegül Çağlayan-Karaoğlu ").repeated(4) << false;
+    QTest::newRow("very long, with spaces")
+        << QStringLiteral("Ayşegül Çağlayan-Karaoğlu ").repeated(14) << true;
+    QTest::newRow("long, without spaces")
+        << QStringLiteral("ÇağlayanKaraoğluŞimşek").repeated(20) << true;
+}
+
+// A name too long for the table's width is set smaller and, past 6 pt, cut short with dots,
+// as in the key's band: every word of the line stands between the page's margins.
+void TstSinifListesi::hazirlayan_sayfada_kalir() {
+    QFETCH(QString, ogretmen);
+    QFETCH(bool, kisalir);
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.ogretmen = ogretmen;
+    const YazilanKagit kagit = yaz(ayarlar, evler.yeni_ev());
+    QVERIFY2(kagit.belge, qPrintable(kagit.sonuc.hata));
+    const QList<Kelime> sayfadakiler = kelimeler(*kagit.sayfa(kagit.sayfa_sayisi() - 1));
+    const std::optional<QRectF> basi = ifade_kutusu(sayfadakiler, QStringLiteral("Hazırlayan:"));
+    QVERIFY(basi);
+    int satirdaki = 0;
+    QString satir;
+    for (const Kelime &k : sayfadakiler) {
+        if (qAbs(k.kutu.bottom() - basi->bottom()) >= 1)
+            continue;
+        ++satirdaki;
+        satir += k.metin;
+        QVERIFY2(k.kutu.left() >= TabloSolu - 0.5 && k.kutu.right() <= TabloSagi + 0.5,
+                 qPrintable(k.metin));
+    }
+    QVERIFY(satirdaki >= 2);
+    QVERIFY(basi->height() >= 6 * 0.9);
+    QCOMPARE(satir.endsWith(QStringLiteral("...")), kisalir);
+    // The line ends at the table's right edge, as a short one does.
+    QVERIFY(std::any_of(sayfadakiler.cbegin(), sayfadakiler.cend(), [&](const Kelime &k) {
+        return qAbs(k.kutu.bottom() - basi->bottom()) < 1 && qAbs(k.kutu.right() - TabloSagi) < 0.5;
+    }));
+}
+
+// A name that fits keeps its 11 pt and its place: right-aligned at the table's edge, a
+// centimetre under the table.
+void TstSinifListesi::kisa_ad_yerinde_durur() {
+    CalismaAyarlari ayarlar = varsayilan_ayarlar();
+    ayarlar.meb_not = QStringLiteral("Tek satırlık not");
+    const YazilanKagit kagit = yaz(ayarlar, evler.yeni_ev());
+    QVERIFY2(kagit.belge, qPrintable(kagit.sonuc.hata));
+    // The note's line 2 cm from the top, the table's headings a centimetre below the next line's
+    // place, its 30 rows of 0.65 cm, and a centimetre more.
+    const double taban = birim::a4_yukseklik - 2.5 * cm - 1 * cm - 30 * 0.65 * cm - 1 * cm;
+    konumu_denetle(kagit, {kagit.sayfa_sayisi() - 1, QStringLiteral("Hazırlayan: Zorvik Öğretmen"),
+                           Hiza::Sag, TabloSagi, taban, 11, true});
 }
 
 QTEST_MAIN(TstSinifListesi)
