@@ -11,6 +11,7 @@
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
 #include "soru_koku.h"
+#include "yazim_beklemesi.h"
 #include "yazim_raporu.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -76,9 +78,13 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
     connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
             &AnalogSaatSistemi::etkinlik_degisti);
     onizleme_kur();
+    // A write waiting for another copy's folder keeps both windows answering.
+    KlasorKilidi::bekleyis_ayarla(arayuzlu_bekleyis([this] { return yazan_cubuk; }));
 }
 
-AnalogSaatSistemi::~AnalogSaatSistemi() = default;
+AnalogSaatSistemi::~AnalogSaatSistemi() {
+    KlasorKilidi::bekleyis_ayarla({});
+}
 
 void AnalogSaatSistemi::arayuz_kur() {
     const CalismaAyarlari varsayilan = varsayilan_ayarlar();
@@ -209,7 +215,11 @@ void AnalogSaatSistemi::random_saat_ayarla() {
 }
 
 void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
+    // A click while a write waits for the folder is not a second set: one write at a time.
+    if (yazan_cubuk)
+        return;
     cubuk = cubuk ? cubuk : durum_cubugu;
+    const QScopedValueRollback yaziyor(yazan_cubuk, cubuk);
     const CalismaAyarlari ayarlar = ayarlari_topla();
     if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
         hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);

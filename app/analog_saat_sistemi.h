@@ -93,6 +93,9 @@ class AnalogSaatSistemi : public QMainWindow {
     void baska_saatler();
 
   private:
+    // The status bar of the window whose write is under way; null between writes.
+    QStatusBar *yazan_cubuk = nullptr;
+
     void arayuz_kur();
     void alt_bilgi_kur();
     void onizleme_kur();

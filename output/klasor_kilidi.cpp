@@ -1,10 +1,15 @@
 #include "klasor_kilidi.h"
 
 #include "cikti_adlari.h"
+#include "diske_yazma.h"
+#include "gizli_dosya.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
+
+#include <optional>
 
 namespace {
 
@@ -20,6 +25,29 @@ constexpr std::chrono::milliseconds Bayat{4000};
 
 constexpr std::chrono::milliseconds Aralik{20};
 
+void uyuyarak_bekle(std::chrono::milliseconds aralik, const std::function<bool()> &dene) {
+    while (!dene())
+        QThread::msleep(aralik.count());
+}
+
+KlasorKilidi::Bekleyis &bekleyis() {
+    static KlasorKilidi::Bekleyis b = uyuyarak_bekle;
+    return b;
+}
+
+// Something at the lock's name that is not a file (a folder, a link, a device) no wait would
+// clear: what it is, for the teacher to remove.
+std::optional<QString> kilidin_yerindeki(const QString &yol) {
+    const QFileInfo bilgi(yol);
+    if (bilgi.isSymLink())
+        return QStringLiteral("bir bağlantı");
+    if (bilgi.isDir())
+        return QStringLiteral("bir klasör");
+    if (bilgi.exists() && !bilgi.isFile())
+        return QStringLiteral("dosya olmayan bir öğe");
+    return std::nullopt;
+}
+
 } // namespace
 
 // A lock rather than a check of each name alone: the number must be free for every file of the
@@ -32,12 +60,13 @@ KlasorKilidi::KlasorKilidi(const QString &klasor)
     // Asked again every few milliseconds rather than by QLockFile's own waits, which double from
     // a tenth of a second: the other copy's set is mostly done sooner.
     const QDeadlineTimer son(beklenen);
-    while (!kilit.tryLock(0)) {
-        if (kilit.error() != QLockFile::LockFailedError || son.hasExpired())
-            break;
-        QThread::msleep(Aralik.count());
+    if (!dene(son))
+        bekleyis()(Aralik, [this, &son] { return dene(son); });
+    if (kilit.isLocked()) {
+        gizli_yap(kilit.fileName(), true);
+        return;
     }
-    if (kilit.isLocked())
+    if (!neden.isEmpty())
         return;
     switch (kilit.error()) {
     case QLockFile::LockFailedError:
@@ -53,6 +82,24 @@ KlasorKilidi::KlasorKilidi(const QString &klasor)
     }
 }
 
+KlasorKilidi::~KlasorKilidi() {
+    if (klasor_degisti)
+        klasoru_diske_yaz(yol);
+}
+
+// True once there is nothing more to wait for: the lock had, a failure no wait mends, or the
+// time up.
+bool KlasorKilidi::dene(const QDeadlineTimer &son) {
+    if (kilit.tryLock(0))
+        return true;
+    if (const std::optional<QString> engel = kilidin_yerindeki(kilit.fileName())) {
+        neden = QStringLiteral("%1 adında %2 var; silin ya da taşıyın")
+                    .arg(QDir::toNativeSeparators(kilit.fileName()), *engel);
+        return true;
+    }
+    return kilit.error() != QLockFile::LockFailedError || son.hasExpired();
+}
+
 QString KlasorKilidi::dosya(const QString &ad) const {
     return QDir(yol).filePath(ad);
 }
@@ -63,4 +110,8 @@ std::chrono::milliseconds KlasorKilidi::bekleme() {
 
 void KlasorKilidi::bekleme_ayarla(std::chrono::milliseconds sure) {
     beklenen = sure;
+}
+
+void KlasorKilidi::bekleyis_ayarla(Bekleyis yeni) {
+    bekleyis() = yeni ? std::move(yeni) : Bekleyis(uyuyarak_bekle);
 }

@@ -22,19 +22,23 @@ inline bool yuklu() {
 }
 
 // While it lives, the files named `adlar` (last path components) cannot be removed
-// (Silinemez) or have anything put in their place (YerineKonamaz).
+// (Silinemez) or have anything put in their place (YerineKonamaz); no file can be renamed or
+// linked at all, as on a share without either (Tasimasiz, `adlar` unused); a rename onto one of
+// `adlar` finds a file another program has just put there (AradaAlinan, with Tasimasiz).
 class Engel {
   public:
-    enum Tur { Silinemez, YerineKonamaz };
-    Engel(Tur tur, const QStringList &adlar)
-        : degisken(tur == Silinemez ? "MORVANE_SILINEMEZ" : "MORVANE_YERINE_KONAMAZ") {
-        qputenv(degisken, adlar.join(QLatin1Char(':')).toUtf8());
+    enum Tur { Silinemez, YerineKonamaz, Tasimasiz, AradaAlinan };
+    Engel(Tur tur, const QStringList &adlar = {}) : degisken(degiskenler[tur]) {
+        qputenv(degisken,
+                tur == Tasimasiz ? QByteArray("1") : adlar.join(QLatin1Char(':')).toUtf8());
     }
     ~Engel() { qunsetenv(degisken); }
     Engel(const Engel &) = delete;
     Engel &operator=(const Engel &) = delete;
 
   private:
+    static constexpr const char *degiskenler[] = {"MORVANE_SILINEMEZ", "MORVANE_YERINE_KONAMAZ",
+                                                  "MORVANE_TASIMASIZ", "MORVANE_ARADA_ALINAN"};
     const char *degisken;
 };
 

@@ -94,6 +94,8 @@ class TstAyniDamga : public QObject {
     void korunanEskiDosya_staysByteIdentical();
     void ayniSaniyedeTiklamalar_giveCompleteSetsOfTheirOwn();
     void yalnizKagit_takesTheNextNumberToo();
+    void tasimasizKlasor_writesTheSameSetByCopying();
+    void tasimasizKlasor_neverReplacesANameTakenMeanwhile();
 };
 
 // Yesterday's files at today's stamp (and the teacher's own) all stay byte for byte; the new set
@@ -313,6 +315,53 @@ void TstAyniDamga::yalnizKagit_takesTheNextNumberToo() {
              sirali(adlar(1) << QStringLiteral("Analog_Saat_094512_2.pdf")));
     QCOMPARE(icerik(cikti.filePath(adlar(1).at(0))), once.kagit.ham);
     QCOMPARE(icerik(cikti.filePath(adlar(1).at(1))), once.anahtar.ham);
+}
+
+// A folder that knows neither a no-replace rename nor a hard link (some network shares, FUSE
+// folders): the whole set is written all the same, each file byte for byte what an ordinary
+// folder gets from the same click, and nothing else is left in it.
+void TstAyniDamga::tasimasizKlasor_writesTheSameSetByCopying() {
+    if (!dosya_engeli::yuklu())
+        QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
+    const QString olagan = evler.yeni_ev(), paylasim = evler.yeni_ev();
+    const QString soru = QStringLiteral("Paylaşılan klasör");
+    tam_uretim(yaz(olagan, 3, soru), QDir(olagan).filePath(Cikti), adlar(3), soru);
+    QList<KagitVeAnahtar> yeni;
+    {
+        const dosya_engeli::Engel tasimasiz(dosya_engeli::Engel::Tasimasiz);
+        yeni = yaz(paylasim, 3, soru);
+    }
+    tam_uretim(yeni, QDir(paylasim).filePath(Cikti), adlar(3), soru);
+    const QMap<QString, QByteArray> beklenen = dosyalari(QDir(olagan).filePath(Cikti));
+    const QMap<QString, QByteArray> yazilan = dosyalari(QDir(paylasim).filePath(Cikti));
+    QCOMPARE(sirali(yazilan.keys()), sirali(adlar(3)));
+    for (const QString &ad : adlar(3))
+        QVERIFY2(tarihsiz(yazilan[ad]) == tarihsiz(beklenen[ad]), qPrintable(ad));
+}
+
+// In such a folder another program puts a file at group B's key's name just as the key is put
+// there: its file stays as it was, the key is reported as taken, and the rest of the set stands.
+void TstAyniDamga::tasimasizKlasor_neverReplacesANameTakenMeanwhile() {
+    if (!dosya_engeli::yuklu())
+        QSKIP("needs the dosya_engeli library preloaded (Linux, run through CTest)");
+    const QString ev = evler.yeni_ev();
+    const QDir cikti(QDir(ev).filePath(Cikti));
+    const QString alinan = adlar(2).at(3);
+    QList<KagitVeAnahtar> yeni;
+    {
+        const dosya_engeli::Engel tasimasiz(dosya_engeli::Engel::Tasimasiz);
+        const dosya_engeli::Engel arada(dosya_engeli::Engel::AradaAlinan, {alinan});
+        yeni = yaz(ev, 2, QStringLiteral("Araya giren"));
+    }
+    QCOMPARE(icerik(cikti.filePath(alinan)), QByteArray("başka bir programın dosyası"));
+    QCOMPARE(yeni.size(), 2);
+    QCOMPARE(yeni[1].anahtar.durum, KagitDurumu::Yazilamadi);
+    QVERIFY2(yeni[1].anahtar.hata.contains(QStringLiteral(
+                 "bu adı az önce başka bir program aldı; onun dosyası olduğu gibi bırakıldı")),
+             qPrintable(yeni[1].anahtar.hata));
+    for (const KagitSonucu *k : {&yeni[0].kagit, &yeni[0].anahtar, &yeni[1].kagit})
+        QVERIFY2(k->yazildi() && yukle(*k).belge, qPrintable(k->dosya_yolu + k->hata));
+    QCOMPARE(sirali(cikti.entryList(QDir::Files | QDir::Hidden | QDir::System)), sirali(adlar(2)));
 }
 
 QTEST_MAIN(TstAyniDamga)

@@ -87,12 +87,17 @@ class TstIkiKopya : public QObject {
 
   private Q_SLOTS:
     void initTestCase() { QVERIFY(evler.hazirla()); }
-    void cleanup() { KlasorKilidi::bekleme_ayarla(10s); }
+    void cleanup() {
+        KlasorKilidi::bekleme_ayarla(10s);
+        KlasorKilidi::bekleyis_ayarla({});
+    }
 
     void ayniSaniyedeIkiKopya_writeWholeSetsUnderNumbersOfTheirOwn();
     void tutulanKlasor_isLeftAloneAndTheWriteSaysSo_data();
     void tutulanKlasor_isLeftAloneAndTheWriteSaysSo();
     void yerineKonamayanAd_leavesNoTemporaryFile();
+    void kilidinAdindakiEngel_isNamedWithoutWaiting_data();
+    void kilidinAdindakiEngel_isNamedWithoutWaiting();
 };
 
 // Two processes start writing four groups each at the same instant of the same second, 20 times:
@@ -258,6 +263,45 @@ void TstIkiKopya::yerineKonamayanAd_leavesNoTemporaryFile() {
     beklenen.removeAll(cikti_adi::ad(QStringLiteral("094512"), QStringLiteral("B"), true));
     beklenen.sort();
     QCOMPARE(klasordekiler(cikti), beklenen);
+}
+
+// Something at the lock's name that is not a file, which no wait would clear: the write does not
+// wait at all, names the path and what to do, and leaves it as it was.
+void TstIkiKopya::kilidinAdindakiEngel_isNamedWithoutWaiting_data() {
+    QTest::addColumn<bool>("klasor");
+    QTest::addColumn<QString>("ne");
+    QTest::newRow("a folder") << true << QStringLiteral("bir klasör");
+    QTest::newRow("a link to nowhere") << false << QStringLiteral("bir bağlantı");
+}
+
+void TstIkiKopya::kilidinAdindakiEngel_isNamedWithoutWaiting() {
+    QFETCH(bool, klasor);
+    QFETCH(QString, ne);
+    const QString ev = evler.yeni_ev();
+    const QDir cikti(QDir(ev).filePath(Cikti));
+    QVERIFY(cikti.mkpath(QStringLiteral(".")));
+    const QString kilit_yolu = cikti.filePath(cikti_adi::KilitAdi);
+    if (klasor)
+        QVERIFY(cikti.mkdir(cikti_adi::KilitAdi));
+    else
+        QVERIFY(QFile::link(cikti.filePath(QStringLiteral("yok")), kilit_yolu));
+    int beklemeler = 0;
+    KlasorKilidi::bekleyis_ayarla(
+        [&beklemeler](std::chrono::milliseconds, const std::function<bool()> &) { ++beklemeler; });
+
+    QRandomGenerator rastgele(3);
+    const QList<KagitVeAnahtar> sonuc =
+        gruplarla_yaz(varsayilan_ayarlar(), masaustu(ev), sabit_an(), rastgele);
+    QCOMPARE(beklemeler, 0);
+    QCOMPARE(sonuc.size(), 1);
+    QCOMPARE(
+        sonuc[0].kagit.hata,
+        QStringLiteral("PDF dosyası yazılamadı: %1 (%2 adında %3 var; silin ya da taşıyın).")
+            .arg(QDir::toNativeSeparators(cikti.filePath(QStringLiteral("Analog_Saat_094512.pdf"))),
+                 QDir::toNativeSeparators(kilit_yolu), ne));
+    QCOMPARE(QFileInfo(kilit_yolu).isDir(), klasor);
+    QVERIFY(QFileInfo(kilit_yolu).isSymLink() != klasor);
+    QCOMPARE(klasordekiler(cikti), QStringList{cikti_adi::KilitAdi});
 }
 
 QTEST_MAIN(TstIkiKopya)

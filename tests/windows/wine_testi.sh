@@ -126,6 +126,12 @@ ciktilar=$profil/Desktop/Çıktılar
 kagit=$(find "$ciktilar" -regex '.*/Analog_Saat_[0-9]*\.pdf' | head -n1)
 [ -n "$kagit" ] || hata "no worksheet in $ciktilar"
 olmali "${kagit%.pdf}_Cevap_Anahtari.pdf"
+# The sheets arrive visible (the files being written are hidden, and a move keeps attributes),
+# and nothing hidden of the program's own stays beside them.
+gizliler=$(cd "$ciktilar" && wine cmd /c attrib | tr -d '\r' | grep -aE '^[^:]*H[^:]*[A-Z]:' || true)
+[ -z "$gizliler" ] || hata "hidden files in $ciktilar: $gizliler"
+[ -n "$(cd "$ciktilar" && wine cmd /c attrib | tr -d '\r' | grep -aF '.pdf')" ] ||
+  hata "attrib lists no sheet in $ciktilar"
 [ "$(pdfinfo "$kagit" | sed -n 's/^Pages: *//p')" = 3 ] || hata "worksheet is not three pages"
 metin=$(pdftotext "$kagit" - | tr -s ' \n' '  ')
 for ifade in "Aşağıdaki analog saatlerin kaçı gösterdiğini altlarındaki dijital saatlere yazalım." \
