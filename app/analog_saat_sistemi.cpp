@@ -2,11 +2,11 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "bolum_plani.h"
 #include "calisma_kagidi.h"
 #include "durum_metinleri.h"
 #include "etkinlikler.h"
 #include "imza.h"
-#include "kagit_plani.h"
 #include "kagit_takimi.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
@@ -206,7 +206,7 @@ void AnalogSaatSistemi::random_saat_ayarla() {
 void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     cubuk = cubuk ? cubuk : durum_cubugu;
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
         hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
         return;
     }
@@ -295,7 +295,7 @@ void AnalogSaatSistemi::onizlemeyi_planla() {
 void AnalogSaatSistemi::baska_saatler() {
     // Planning a set draws from the generator exactly what writing it would.
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    gruplari_belirle(ayarlar, ayarlar.grup_sayisi, rastgele);
+    bolumleri_belirle(ayarlar, ayarlar.grup_sayisi, rastgele);
     onizlemeyi_planla();
 }
 
@@ -306,7 +306,7 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
         seridi_kur();
     const CalismaAyarlari ayarlar = ayarlari_topla();
     // What the next write would say instead of writing.
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
         sayfa_seridi->bildir(*sigmiyor);
         onizleme_penceresi()->bildir(*sigmiyor);
         return;

@@ -1,6 +1,7 @@
 #include "calisma_kagidi.h"
 
 #include "belgeleri_ciz.h"
+#include "bolumler.h"
 #include "cikti_adlari.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
@@ -83,6 +84,8 @@ QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QStrin
     const QString klasor = cikti_klasoru(masaustu_dizini);
     const QString damga = simdi.toString(QStringLiteral("hhmmss"));
     const QString ilk_kagit = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
+    if (const std::optional<QString> sinir = bolum::sinir_asimi(ayarlar))
+        return yazilamadi(ilk_kagit, *sinir);
     if (!QDir().mkpath(klasor))
         return yazilamadi(ilk_kagit, QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
                                          .arg(yerel(klasor), klasor_hatasi_nedeni(klasor)));

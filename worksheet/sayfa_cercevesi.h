@@ -23,6 +23,9 @@ void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup);
 
 // "SORU: " in red and the question stem wrapped to 80 characters in blue.
 void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);
+// The same with `etiket` in place of "SORU: " and the first line's baseline at `taban`.
+void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &etiket, const QString &soru_koku,
+              double taban);
 
 // Date on the left, signature in the middle, page number on the right.
 void pdf_alt_bilgi(Tuval &c, const YaziTipiCifti &yazi, const QString &tarih);
@@ -33,5 +36,6 @@ void pdf_kapanis_alt_bilgisi(Tuval &c);
 // "Hazırlayan: " and the teacher's name; empty when there is no name.
 QString hazirlayan_satiri(const QString &ogretmen);
 
-// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping.
+// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping; a sheet of
+// several types passes them joined, and a line too wide for its room is drawn smaller.
 QString konu_satiri(const QString &saat_turu);
