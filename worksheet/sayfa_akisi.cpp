@@ -7,6 +7,10 @@ namespace akis {
 
 namespace {
 
+// Points a block may reach past a limit: heights summed one way and taken apart another differ in
+// their last digits, and a section exactly as tall as its room must still fit.
+constexpr double Pay = 0.01;
+
 struct Blok {
     double boy;
     bool baslik;
@@ -20,8 +24,10 @@ void akit(const QList<Blok> &bloklar, QList<Yer> &yerler, qsizetype bas, int say
     for (qsizetype i = bas; i < bloklar.size(); ++i) {
         const bool ardi_var = bloklar[i].baslik && i + 1 < bloklar.size();
         const double gereken = bloklar[i].boy + (ardi_var ? bloklar[i + 1].boy : 0);
-        // A block taller than a whole page still goes on one of its own.
-        if (y < s.ust && y - gereken < s.alt) {
+        // A block taller than a whole page still goes on one of its own, and a first row always
+        // stays with its heading.
+        const bool basligin_ardi = i > 0 && bloklar[i - 1].baslik;
+        if (y < s.ust && !basligin_ardi && y - gereken < s.alt - Pay) {
             ++sayfa;
             y = s.ust;
         }
@@ -38,7 +44,7 @@ std::pair<qsizetype, qsizetype> son_sayfa(const QList<Blok> &bloklar, const QLis
     while (ilk > 0 && yerler[ilk - 1].sayfa == yerler.back().sayfa)
         --ilk;
     qsizetype tasan = ilk;
-    while (tasan < yerler.size() && yerler[tasan].ust - bloklar[tasan].boy >= s.son_alt)
+    while (tasan < yerler.size() && yerler[tasan].ust - bloklar[tasan].boy >= s.son_alt - Pay)
         ++tasan;
     return {ilk, tasan};
 }
