@@ -61,6 +61,8 @@ void tek_bolumlu_sayfalar(Tuval &c, const BelgeTanimi &b, const QList<int> &sayf
     }
 }
 
+// A sheet of sections: the same frame without "SORU: ", each section's heading and rows where
+// they flow.
 void bolumlu_kagit(Tuval &c, const BelgeTanimi &b) {
     const QList<BolumDuzeni> bolumler = bolumleri_yerlestir(b.ayarlar, b.sorular);
     const QList<int> sayfalar = bolumlu_sayfalar(bolumler);
