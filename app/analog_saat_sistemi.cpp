@@ -221,7 +221,7 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     cubuk = cubuk ? cubuk : durum_cubugu;
     const QScopedValueRollback yaziyor(yazan_cubuk, cubuk);
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
         hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
         sigmayan_soru.gosterildi(cubuk, *sigmiyor);
         return;
@@ -317,7 +317,7 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
         seridi_kur();
     const CalismaAyarlari ayarlar = ayarlari_topla();
     // What the next write would say instead of writing.
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
+    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
         sayfa_seridi->bildir(*sigmiyor);
         onizleme_penceresi()->bildir(*sigmiyor);
         return;

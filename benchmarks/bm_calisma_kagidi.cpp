@@ -1,8 +1,10 @@
 // Writing the largest worksheet (50 clocks on six pages plus the class list) alone, with its
 // six-page answer key as the program writes them, and as four groups' sheets and keys; and the
 // largest elapsed-time sheet (50 questions, two clocks each, on 17 pages) and the largest matching
-// sheet (50 clocks on 10 pages) with their keys.
+// sheet (50 clocks on 10 pages) with their keys; and a sheet of six sections, fifty questions in
+// all, with its key, to stay within one and a half times the 50-clock sheet with its key.
 
+#include "bolumlu_kagit.h"
 #include "calisma_kagidi.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
@@ -93,6 +95,10 @@ void BM_Eslestirme_50Saat(benchmark::State &state) {
     anahtarli_olc(state, ayarlar);
 }
 
+void BM_AltiBolum_50Soru(benchmark::State &state) {
+    anahtarli_olc(state, alti_bolum());
+}
+
 void BM_DortGrup_50Saat(benchmark::State &state) {
     const QTemporaryDir ev;
     const QList<KagitVeAnahtar> gruplar =
@@ -127,6 +133,10 @@ BENCHMARK(BM_GecenSure_50Soru)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Eslestirme_50Saat)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_AltiBolum_50Soru)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);

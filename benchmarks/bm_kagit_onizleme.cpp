@@ -1,8 +1,10 @@
 // The page preview: everything the main window's panel draws after a change (the click's
 // documents planned, then group A's sheet and key drawn page by page at the panel's height), for
-// the default sheet and for 50 clocks in four groups; one page at the large window's height; and,
-// through the real windows, the time from a typed letter to the new page in "Kâğıt Önizleme".
+// the default sheet, for 50 clocks in four groups and for six sections of 50 questions in all;
+// one page at the large window's height; and, through the real windows, the time from a typed
+// letter to the new page in "Kâğıt Önizleme".
 
+#include "bolumlu_kagit.h"
 #include "kagit_takimi.h"
 #include "sayfa_resimleri.h"
 #include "sessiz_ortam.h"
@@ -61,6 +63,10 @@ void BM_Panel_50Saat_4Grup(benchmark::State &state) {
     panel(state, ayarlar(50, 4));
 }
 
+void BM_Panel_AltiBolum(benchmark::State &state) {
+    panel(state, alti_bolum());
+}
+
 void BM_BuyukPencere_BirSayfa(benchmark::State &state) {
     const std::vector<BelgeTanimi> hepsi = belgeler(varsayilan_ayarlar(), QRandomGenerator(7));
     for (auto _ : state) {
@@ -111,6 +117,12 @@ BENCHMARK(BM_Panel_Varsayilan)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Panel_50Saat_4Grup)
+    ->Arg(290)
+    ->Arg(670)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Panel_AltiBolum)
     ->Arg(290)
     ->Arg(670)
     ->Unit(benchmark::kMillisecond)

@@ -141,7 +141,7 @@ Tuval::HazirMetin Tuval::yerlestir(const QString &yazi) {
 // Snapped to whole device units (1/1000 pt): Qt prints coordinates with nine significant
 // digits, and the noise digits below a thousandth of a point would only bloat the file.
 QPointF Tuval::nokta(double x, double y) const {
-    return {std::round(x * Olcek), std::round((sayfa_yuksekligi - y) * Olcek)};
+    return {std::round(x * Olcek), std::round((sayfa_yuksekligi - (y + kayma)) * Olcek)};
 }
 
 QRectF Tuval::kutu(double x, double y, double genislik, double yukseklik) const {

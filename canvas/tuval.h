@@ -66,6 +66,10 @@ class Tuval {
     void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
     double metin_genisligi(const QString &yazi);
 
+    // Everything drawn from now on stands `punto` higher (lower when negative) than its own
+    // coordinates, on this page and the next, until set again.
+    void dikey_kayma(double punto) { kayma = punto; }
+
     // 1 for the first page.
     int sayfa_numarasi() const { return sayfa_kapali ? sayfa + 1 : sayfa; }
     // Closes the current page; the next drawing opens a fresh one with the default state.
@@ -106,6 +110,7 @@ class Tuval {
     bool sayfa_kapali = false;
 
     bool gri = false;
+    double kayma = 0;
     QColor dolgu;
     QColor cizgi_renk;
     double kalinlik = 1;

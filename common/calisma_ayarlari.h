@@ -1,6 +1,9 @@
 #pragma once
 // A plain snapshot of the worksheet settings, taken from both windows when an operation runs.
 
+#include "bolum.h"
+
+#include <QList>
 #include <QString>
 
 struct CalismaAyarlari {
@@ -20,6 +23,9 @@ struct CalismaAyarlari {
     QString saat_sirasi;    // one of duzen::siralar()
     QString sinif_listesi;  // one of sinif_listesi::secenekler()
     QString baski;          // one of baski::secenekler()
+    // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu and
+    // soru_koku above.
+    QList<Bolum> ek_bolumler;
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

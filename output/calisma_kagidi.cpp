@@ -1,6 +1,7 @@
 #include "calisma_kagidi.h"
 
 #include "belgeleri_ciz.h"
+#include "bolumler.h"
 #include "cikti_adlari.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
@@ -125,13 +126,16 @@ QList<KagitVeAnahtar> sonuclari_hazirla(const std::vector<BelgeTanimi> &belgeler
 // into the list given.
 using TakimKaynagi = std::function<std::vector<BelgeTanimi>(QStringList &uyarilar)>;
 
-// Creates the output folder, takes the set's documents from `takimi_al`, draws them all at once
-// and puts each in place as its description says: a group's key only once its sheet stands.
-QList<KagitVeAnahtar> kagitlari_yaz(const QString &masaustu_dizini, const QDateTime &simdi,
-                                    const TakimKaynagi &takimi_al) {
+// Refuses `ayarlar` beyond the sheet's limits, creates the output folder, takes the set's
+// documents from `takimi_al`, draws them all at once and puts each in place as its description
+// says: a group's key only once its sheet stands.
+QList<KagitVeAnahtar> kagitlari_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
+                                    const QDateTime &simdi, const TakimKaynagi &takimi_al) {
     const QString klasor = cikti_klasoru(masaustu_dizini);
     const QString damga = simdi.toString(QStringLiteral("hhmmss"));
     const QString ilk_kagit = QDir(klasor).filePath(cikti_adi::ad(damga, QString(), false));
+    if (const std::optional<QString> sinir = bolum::sinir_asimi(ayarlar))
+        return yazilamadi(ilk_kagit, *sinir);
     if (!QDir().mkpath(klasor))
         return yazilamadi(ilk_kagit, QStringLiteral("Çıktı klasörü oluşturulamadı: %1 (%2).")
                                          .arg(yerel(klasor), klasor_hatasi_nedeni(klasor)));
@@ -170,7 +174,7 @@ QList<KagitVeAnahtar> uretecle_yaz(const CalismaAyarlari &ayarlar, const QString
                                    const QDateTime &simdi, QRandomGenerator &rastgele,
                                    const QList<YaziTipiAdayi> &yazi_tipi_adaylari, Anahtar anahtar,
                                    int grup_sayisi) {
-    return kagitlari_yaz(masaustu_dizini, simdi, [&](QStringList &uyarilar) {
+    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, [&](QStringList &uyarilar) {
         return takim_belgeleri(ortak_tanim(ayarlar, simdi, yazi_tipi_adaylari, uyarilar), rastgele,
                                grup_sayisi, anahtar == Anahtar::Var);
     });
@@ -226,7 +230,7 @@ QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QStrin
 
 QList<KagitVeAnahtar> takimi_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                  const QDateTime &simdi, SiradakiTakim &siradaki) {
-    return kagitlari_yaz(masaustu_dizini, simdi, [&](QStringList &uyarilar) {
+    return kagitlari_yaz(ayarlar, masaustu_dizini, simdi, [&](QStringList &uyarilar) {
         return siradaki.al(ayarlar, simdi, uyarilar);
     });
 }

@@ -77,8 +77,9 @@ KagitVeAnahtar cevap_anahtarli_yaz(const CalismaAyarlari &ayarlar, const QString
 // a single group keeps the names above and is exactly what cevap_anahtarli_yaz writes. Group A
 // shows the times a single sheet would; every other group its own, never the same sequence as
 // an earlier group. A group whose files fail leaves the groups before it written and the groups
-// after it are still tried. When the output folder cannot be made, the list holds one entry
-// whose sheet carries the error. Font warnings go with the first entry's sheet.
+// after it are still tried. When the output folder cannot be made, or the sheet has more sections
+// or questions than one sheet holds (bolum::sinir_asimi), nothing is written and the list holds
+// one entry whose sheet carries the error. Font warnings go with the first entry's sheet.
 QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,
                                     const QDateTime &simdi, QRandomGenerator &rastgele);
 QList<KagitVeAnahtar> gruplarla_yaz(const CalismaAyarlari &ayarlar, const QString &masaustu_dizini,

@@ -23,7 +23,7 @@ struct BelgeTanimi {
     YaziTipiCifti yazi;        // the pair this generation's page frames use
     yazi_tipi::Tablo kayitlar; // the registered names, for the faces, band and class list
     QString tarih;             // dd.MM.yyyy, in every clock page's footer
-    QList<Soru> sorular;       // one per question
+    QList<Soru> sorular;       // one per question, section after section
     QString grup;              // "A" ... "D"; empty without groups
 };
 

@@ -49,6 +49,14 @@ QList<int> EslestirmeSayfasi::sayfalar(int toplam) const {
     return etkinlik::Eslestirme::sayfalar(toplam);
 }
 
+QList<int> EslestirmeSayfasi::satirlar(int toplam) const {
+    return sayfalar(toplam);
+}
+
+double EslestirmeSayfasi::satir_yuksekligi(int sorular) const {
+    return aralik * sorular;
+}
+
 // Height of the clocks' centres in row `satir`.
 double EslestirmeSayfasi::satir_y(int satir) const {
     return ust - aralik * (satir + 0.5);

@@ -1,7 +1,7 @@
 #include "kagit_takimi.h"
 
+#include "bolum_plani.h"
 #include "cikti_secenekleri.h"
-#include "kagit_plani.h"
 #include "yazi_tipi_kaydi.h"
 
 BelgeTanimi ortak_tanim(const CalismaAyarlari &ayarlar, const QDateTime &simdi,
@@ -16,7 +16,7 @@ BelgeTanimi ortak_tanim(const CalismaAyarlari &ayarlar, const QDateTime &simdi,
 
 std::vector<BelgeTanimi> takim_belgeleri(const BelgeTanimi &ortak, QRandomGenerator &rastgele,
                                          int grup_sayisi, bool anahtar) {
-    const QList<QList<Soru>> plan = gruplari_belirle(ortak.ayarlar, grup_sayisi, rastgele);
+    const QList<QList<Soru>> plan = bolumleri_belirle(ortak.ayarlar, grup_sayisi, rastgele);
     std::vector<BelgeTanimi> belgeler;
     for (qsizetype g = 0; g < plan.size(); ++g) {
         BelgeTanimi belge = ortak;

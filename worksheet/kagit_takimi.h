@@ -21,7 +21,7 @@ BelgeTanimi ortak_tanim(const CalismaAyarlari &ayarlar, const QDateTime &simdi,
 
 // The documents one click writes, in writing order: each group's sheet, then its key when
 // `anahtar`, and last the class list's own file when it goes apart. The clocks of `grup_sayisi`
-// groups are planned with `rastgele` (gruplari_belirle); SiradakiTakim holds the generator of
+// groups are planned with `rastgele` (bolumleri_belirle); SiradakiTakim holds the generator of
 // the window's next write.
 std::vector<BelgeTanimi> takim_belgeleri(const BelgeTanimi &ortak, QRandomGenerator &rastgele,
                                          int grup_sayisi, bool anahtar);

@@ -25,6 +25,7 @@ SaatIzgarasi sabit_izgara() {
     SaatIzgarasi g;
     g.r = kadran::TemelYaricap;
     g.sutun_genisligi = 6.0 * cm;
+    g.satir_yuksekligi = 6.5 * cm;
     for (int yuva = 0; yuva < 9; ++yuva)
         g.merkezler << QPointF((1.5 + 6.0 * (yuva % 3) + 3.0) * cm,
                                H - 7.0 * cm - 6.5 * cm * (yuva / 3));
@@ -75,6 +76,7 @@ SaatIzgarasi saat_izgarasi(int sayfadaki_saat, const QString &rakam_stili, int s
     g.sutun_genisligi = (W - 2 * Kenar) / g.sutun;
     const double alan_ustu = soru::blogun_alti(soru_satiri);
     const double satir_yuksekligi = (alan_ustu - BandinUstu) / g.satir;
+    g.satir_yuksekligi = satir_yuksekligi;
     const olcu::Uzantilar u = olcu::uzantilar(rakam_stili);
     const double enine = (g.sutun_genisligi - Bosluk) / (2 * u.yan);
     const double boyuna = (satir_yuksekligi - Bosluk) / (u.ust + u.alt);

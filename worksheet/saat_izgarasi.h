@@ -26,7 +26,8 @@ struct SaatIzgarasi {
     int satir = 3;
     double r = 0;
     double sutun_genisligi = 0;
-    QList<QPointF> merkezler; // row by row from the top left
+    double satir_yuksekligi = 0; // from one row's top to the next's, the first below the question
+    QList<QPointF> merkezler;    // row by row from the top left
 
     int sayfadaki() const { return int(merkezler.size()); }
     SaatYeri yer(int yuva) const;

@@ -24,17 +24,21 @@ void ust_bant_zemini(Tuval &c) {
     c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
 }
 
+// The topic stays right of the group label in the middle of the band, so it never reaches the
+// label, the name box or the key's teacher line; one clock type always fits at 10 pt.
+constexpr double KonuGenisligi = W / 2 - 3 * cm;
+
 void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
     c.yazi_tipi(yazi.kalin, 10);
     c.dolgu_rengi(Qt::white);
     c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
-    c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
+    c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm,
+                        sigan_satir(c, yazi.kalin, konu_satiri(saat_turu), 10, KonuGenisligi));
 }
 
 // Between "CEVAP ANAHTARI" and where a group label may start in the middle of the band.
 constexpr double HazirlayanGenisligi = 7.5 * cm;
 constexpr double HazirlayanBoyu = 9;
-constexpr double HazirlayanEnKucukBoyu = 6;
 
 // The teacher's line in the key's band, so that it never runs into the group label.
 void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
@@ -53,20 +57,24 @@ QString hazirlayan_satiri(const QString &ogretmen) {
     return ad.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + ad;
 }
 
-QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
-                                const QString &ogretmen) {
-    QString satir = hazirlayan_satiri(ogretmen);
-    if (satir.isEmpty())
-        return satir;
+QString sigan_satir(Tuval &c, const QString &yazi_tipi, QString satir, double boy,
+                    double genislik) {
+    constexpr double EnKucukBoy = 6;
     c.yazi_tipi(yazi_tipi, boy);
-    const double tam_genislik = c.metin_genisligi(satir);
-    if (tam_genislik > genislik) {
-        const double sigan = std::floor(boy * genislik / tam_genislik * 10) / 10;
-        c.yazi_tipi(yazi_tipi, std::max(HazirlayanEnKucukBoyu, sigan));
+    const double olculen = c.metin_genisligi(satir);
+    if (olculen > genislik) {
+        const double sigan = std::floor(boy * genislik / olculen * 10) / 10;
+        c.yazi_tipi(yazi_tipi, std::max(EnKucukBoy, sigan));
         while (satir.size() > 1 && c.metin_genisligi(satir) > genislik)
             satir = satir.chopped(4) + QStringLiteral("...");
     }
     return satir;
+}
+
+QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
+                                const QString &ogretmen) {
+    const QString satir = hazirlayan_satiri(ogretmen);
+    return satir.isEmpty() ? satir : sigan_satir(c, yazi_tipi, satir, boy, genislik);
 }
 
 QString konu_satiri(const QString &saat_turu) {
@@ -105,12 +113,17 @@ void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup) 
 }
 
 void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &soru_koku) {
+    pdf_soru(c, yazi, QStringLiteral("SORU: "), soru_koku, soru::IlkTaban);
+}
+
+void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &etiket, const QString &soru_koku,
+              double taban) {
     c.yazi_tipi(yazi.kalin, soru::Punto);
     c.dolgu_rengi(Qt::red);
-    c.metin(1 * cm, soru::IlkTaban, QStringLiteral("SORU: "));
+    c.metin(1 * cm, taban, etiket);
     c.dolgu_rengi(Qt::blue);
     c.yazi_tipi(yazi.duz, soru::Punto);
-    c.metin_blogu(2.8 * cm, soru::IlkTaban, soru::satirlari(soru_koku), soru::SatirAraligi);
+    c.metin_blogu(2.8 * cm, taban, soru::satirlari(soru_koku), soru::SatirAraligi);
 }
 
 void pdf_alt_bilgi(Tuval &c, const YaziTipiCifti &yazi, const QString &tarih) {

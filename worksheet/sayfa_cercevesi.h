@@ -23,6 +23,9 @@ void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup);
 
 // "SORU: " in red and the question stem wrapped to 80 characters in blue.
 void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &soru_koku);
+// The same with `etiket` in place of "SORU: " and the first line's baseline at `taban`.
+void pdf_soru(Tuval &c, const YaziTipiCifti &yazi, const QString &etiket, const QString &soru_koku,
+              double taban);
 
 // Date on the left, signature in the middle, page number on the right.
 void pdf_alt_bilgi(Tuval &c, const YaziTipiCifti &yazi, const QString &tarih);
@@ -33,10 +36,14 @@ void pdf_kapanis_alt_bilgisi(Tuval &c);
 // "Hazırlayan: " and the teacher's name; empty when there is no name.
 QString hazirlayan_satiri(const QString &ogretmen);
 
-// The same, to be drawn within `genislik`: sets `yazi_tipi` at `boy` points, smaller (down to
-// 6 pt) for a name too long for that, and a name too long even then is cut short with dots.
+// `satir` set in `yazi_tipi` at `boy` points to be drawn within `genislik`: smaller (down to 6 pt)
+// when wider, and cut short with dots when too wide even then. Leaves that font set.
+QString sigan_satir(Tuval &c, const QString &yazi_tipi, QString satir, double boy, double genislik);
+
+// The teacher's line fitted the same way; empty when there is no name.
 QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
                                 const QString &ogretmen);
 
-// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping.
+// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping; a sheet of
+// several types passes them joined, and a line too wide for its room is drawn smaller.
 QString konu_satiri(const QString &saat_turu);

@@ -1,5 +1,6 @@
 #include "soru_koku.h"
 
+#include "bolumler.h"
 #include "metin_sarma.h"
 
 #include <algorithm>
@@ -22,6 +23,16 @@ std::optional<QString> sigmiyor(const QString &soru_koku) {
                           "metin %2 satır.")
         .arg(EnFazlaSatir)
         .arg(satir);
+}
+
+std::optional<QString> sigmiyor(const CalismaAyarlari &ayarlar) {
+    if (const std::optional<QString> sinir = bolum::sinir_asimi(ayarlar))
+        return sinir;
+    const QList<CalismaAyarlari> bolumler = bolum::hepsi(ayarlar);
+    for (qsizetype i = 0; i < bolumler.size(); ++i)
+        if (const std::optional<QString> mesaj = sigmiyor(bolumler[i].soru_koku))
+            return bolumler.size() > 1 ? QStringLiteral("%1. bölüm: ").arg(i + 1) + *mesaj : mesaj;
+    return std::nullopt;
 }
 
 double blogun_alti(int satir_sayisi) {

@@ -3,6 +3,7 @@
 // at most six lines, so that the clocks below always find room.
 
 #include "birimler.h"
+#include "calisma_ayarlari.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@ int satir_sayisi(const QString &soru_koku);
 // The message for the teacher when the stem has more lines than a page holds; nullopt when it
 // fits.
 std::optional<QString> sigmiyor(const QString &soru_koku);
+// The same for every section of the sheet `ayarlar` (naming the section when there are several),
+// after the limits of sections and questions (bolum::sinir_asimi): what stops it being written.
+std::optional<QString> sigmiyor(const CalismaAyarlari &ayarlar);
 
 // Where the room below the stem starts: a line's height below its last line, as below a stem
 // of two lines, and never higher than that.

@@ -38,6 +38,14 @@ QList<int> TekSaatSayfasi::sayfalar(int toplam) const {
     return dolu_sayfalar(toplam, izgara.sayfadaki());
 }
 
+QList<int> TekSaatSayfasi::satirlar(int toplam) const {
+    return dolu_sayfalar(toplam, izgara.sutun);
+}
+
+double TekSaatSayfasi::satir_yuksekligi(int) const {
+    return izgara.satir_yuksekligi;
+}
+
 void TekSaatSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
                          const QList<Soru> &sorular) const {
     for (int yuva = 0; yuva < sorular.size(); ++yuva) {
@@ -54,6 +62,14 @@ IkiSaatSayfasi::IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::I
 
 QList<int> IkiSaatSayfasi::sayfalar(int toplam) const {
     return dolu_sayfalar(toplam, izgara.satir);
+}
+
+QList<int> IkiSaatSayfasi::satirlar(int toplam) const {
+    return dolu_sayfalar(toplam, 1);
+}
+
+double IkiSaatSayfasi::satir_yuksekligi(int) const {
+    return izgara.satir_yuksekligi;
 }
 
 void IkiSaatSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,

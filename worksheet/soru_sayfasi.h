@@ -23,6 +23,10 @@ class TekSaatSayfasi {
     TekSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::TekSaat &tanim);
     // Full pages, and what is left on the last.
     QList<int> sayfalar(int toplam) const;
+    // A row of the grid: its questions, and its height, the first row's top where its page's
+    // question ends (soru::blogun_alti). `ciz` with one row's questions draws the first row.
+    QList<int> satirlar(int toplam) const;
+    double satir_yuksekligi(int sorular) const;
     void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
@@ -36,6 +40,9 @@ class IkiSaatSayfasi {
     IkiSaatSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::IkiSaat &tanim);
     // A row of the grid a question: full pages, and what is left on the last.
     QList<int> sayfalar(int toplam) const;
+    // One question a row, as tall as a row of the grid.
+    QList<int> satirlar(int toplam) const;
+    double satir_yuksekligi(int sorular) const;
     void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 
@@ -49,6 +56,10 @@ class EslestirmeSayfasi {
     EslestirmeSayfasi(const CalismaAyarlari &ayarlar, const etkinlik::Eslestirme &tanim);
     // Pages balanced as etkinlik::Eslestirme::sayfalar shares them out.
     QList<int> sayfalar(int toplam) const;
+    // The clocks a page would hold stay together, their times shuffled among them: one block of
+    // as many rows.
+    QList<int> satirlar(int toplam) const;
+    double satir_yuksekligi(int sorular) const;
     void ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayarlar,
              const QList<Soru> &sorular) const;
 

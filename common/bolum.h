@@ -1,0 +1,14 @@
+#pragma once
+// What one section of a sheet asks, apart from what the whole sheet shares (colours, numerals,
+// groups, page grid, order, class list, print).
+
+#include <QString>
+
+struct Bolum {
+    QString etkinlik;     // one of etkinlik::etkinlikler()
+    int saat_sayisi = 10; // clocks or questions, 1-50
+    QString saat_turu;
+    QString soru_koku;
+
+    bool operator==(const Bolum &) const = default;
+};
