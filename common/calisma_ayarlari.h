@@ -2,6 +2,7 @@
 // A plain snapshot of the worksheet settings, taken from both windows when an operation runs.
 
 #include <QString>
+#include <QStringList>
 
 struct CalismaAyarlari {
     QString soru_koku;
@@ -20,6 +21,8 @@ struct CalismaAyarlari {
     QString saat_sirasi;    // one of duzen::siralar()
     QString sinif_listesi;  // one of sinif_listesi::secenekler()
     QString baski;          // one of baski::secenekler()
+    // The clock types a sheet mixes with saat_turu, besides it; empty for saat_turu alone.
+    QStringList birlikte_turler;
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

@@ -4,6 +4,7 @@
 #include "cikti_secenekleri.h"
 #include "degerlendirme_tablosu.h"
 #include "gri_baski.h"
+#include "saat_turleri.h"
 #include "sayfa_cercevesi.h"
 #include "sayfa_yuzeyi.h"
 #include "sinif_listesi.h"
@@ -34,11 +35,13 @@ void soru_sayfalari(Tuval &c, const BelgeTanimi &b) {
     const bool kagit = b.tur == BelgeTuru::Kagit;
     const BelgeSayfalari duzen = belge_sayfalari(b);
     qsizetype cizilen = 0;
+    const QStringList turler =
+        saat::sorulacak_turler(b.ayarlar.saat_turu, b.ayarlar.birlikte_turler);
     for (const int sayfadaki : duzen.sorular) {
         if (kagit)
-            pdf_ust_bant(c, b.yazi, b.ayarlar.saat_turu);
+            pdf_ust_bant(c, b.yazi, turler);
         else
-            pdf_anahtar_ust_bandi(c, b.yazi, b.ayarlar.saat_turu, b.ayarlar.ogretmen);
+            pdf_anahtar_ust_bandi(c, b.yazi, turler, b.ayarlar.ogretmen);
         pdf_grup_etiketi(c, b.yazi, b.grup);
         pdf_soru(c, b.yazi, b.ayarlar.soru_koku);
         pdf_alt_bilgi(c, b.yazi, b.tarih);

@@ -24,34 +24,53 @@ void ust_bant_zemini(Tuval &c) {
     c.yuvarlak_dikdortgen(1 * cm, H - 3 * cm, W - 2 * cm, 2 * cm, 0.3 * cm, true, false);
 }
 
-void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
-    c.yazi_tipi(yazi.kalin, 10);
-    c.dolgu_rengi(Qt::white);
-    c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
-    c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm, konu_satiri(saat_turu));
+// A header line of at most `genislik`: `boy` pt, smaller when longer, and cut short with dots
+// when too long even at `en_kucuk` pt. Sets the size it is to be written at.
+QString sigdir(Tuval &c, const QString &ad, double boy, double en_kucuk, double genislik,
+               QString satir) {
+    c.yazi_tipi(ad, boy);
+    const double olcu = c.metin_genisligi(satir);
+    if (olcu > genislik) {
+        const double sigan = std::floor(boy * genislik / olcu * 10) / 10;
+        c.yazi_tipi(ad, std::max(en_kucuk, sigan));
+        while (satir.size() > 1 && c.metin_genisligi(satir) > genislik)
+            satir = satir.chopped(4) + QStringLiteral("...");
+    }
+    return satir;
 }
 
+constexpr double EnKucukBoy = 6;
+
 // Between "CEVAP ANAHTARI" and where a group label may start in the middle of the band.
+constexpr double HazirlayanSolu = 1.4 * cm;
 constexpr double HazirlayanGenisligi = 7.5 * cm;
 constexpr double HazirlayanBoyu = 9;
-constexpr double HazirlayanEnKucukBoyu = 6;
+
+// The topic stands right of the key's teacher line, which it shares a height with, and so clear of
+// the name box too, whose right edge is further left.
+constexpr double KonununSagi = W - 1.5 * cm;
+constexpr double KonuGenisligi = KonununSagi - (HazirlayanSolu + HazirlayanGenisligi + 0.3 * cm);
+constexpr double KonuBoyu = 10;
+
+void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler) {
+    c.yazi_tipi(yazi.kalin, 10);
+    c.dolgu_rengi(Qt::white);
+    c.saga_dayali_metin(KonununSagi, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
+    c.saga_dayali_metin(
+        KonununSagi, H - 2.5 * cm,
+        sigdir(c, yazi.kalin, KonuBoyu, EnKucukBoy, KonuGenisligi, konu_satiri(turler)));
+}
 
 // The teacher's line in the key's band: 9 pt, smaller for a long name, and a name too long even
 // at 6 pt cut short with dots, so that it never runs into the group label.
 void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogretmen) {
-    QString satir = hazirlayan_satiri(ogretmen);
+    const QString satir = hazirlayan_satiri(ogretmen);
     if (satir.isEmpty())
         return;
-    c.yazi_tipi(yazi.kalin, HazirlayanBoyu);
-    const double genislik = c.metin_genisligi(satir);
-    if (genislik > HazirlayanGenisligi) {
-        const double sigan = std::floor(HazirlayanBoyu * HazirlayanGenisligi / genislik * 10) / 10;
-        c.yazi_tipi(yazi.kalin, std::max(HazirlayanEnKucukBoyu, sigan));
-        while (satir.size() > 1 && c.metin_genisligi(satir) > HazirlayanGenisligi)
-            satir = satir.chopped(4) + QStringLiteral("...");
-    }
+    const QString sigan =
+        sigdir(c, yazi.kalin, HazirlayanBoyu, EnKucukBoy, HazirlayanGenisligi, satir);
     c.dolgu_rengi(Qt::white);
-    c.metin(1.4 * cm, H - 2.7 * cm, satir);
+    c.metin(HazirlayanSolu, H - 2.7 * cm, sigan);
 }
 
 } // namespace
@@ -61,12 +80,12 @@ QString hazirlayan_satiri(const QString &ogretmen) {
     return ad.isEmpty() ? QString() : QStringLiteral("Hazırlayan: ") + ad;
 }
 
-QString konu_satiri(const QString &saat_turu) {
+QString konu_satiri(const QStringList &turler) {
     // QString::toUpper ignores the locale, so "ı" and "i" both become a plain "I".
-    return QStringLiteral("KONU: ") + saat_turu.toUpper();
+    return QStringLiteral("KONU: ") + turler.join(QStringLiteral(", ")).toUpper();
 }
 
-void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler) {
     ust_bant_zemini(c);
     c.cizgi_rengi(Qt::white);
     c.yuvarlak_dikdortgen(1.2 * cm, H - 2.8 * cm, 6 * cm, 1.6 * cm, 0.2 * cm, false, true);
@@ -75,17 +94,17 @@ void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu)
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 1.8 * cm, QStringLiteral("AD SOYAD: ") + QString(34, QLatin1Char('.')));
     c.metin(1.4 * cm, H - 2.4 * cm, QStringLiteral("SINIF / NO: ......... / ........."));
-    ders_ve_konu(c, yazi, saat_turu);
+    ders_ve_konu(c, yazi, turler);
 }
 
-void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler,
                            const QString &ogretmen) {
     ust_bant_zemini(c);
     c.yazi_tipi(yazi.kalin, 14);
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 2.2 * cm, QStringLiteral("CEVAP ANAHTARI"));
     anahtar_hazirlayani(c, yazi, ogretmen);
-    ders_ve_konu(c, yazi, saat_turu);
+    ders_ve_konu(c, yazi, turler);
 }
 
 void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup) {
