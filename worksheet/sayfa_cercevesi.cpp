@@ -42,14 +42,14 @@ QString sigdir(Tuval &c, const QString &ad, double boy, double en_kucuk, double 
 constexpr double EnKucukBoy = 6;
 
 // Between "CEVAP ANAHTARI" and where a group label may start in the middle of the band.
-constexpr double HazirlayanSolu = 1.4 * cm;
 constexpr double HazirlayanGenisligi = 7.5 * cm;
 constexpr double HazirlayanBoyu = 9;
 
-// The topic stands right of the key's teacher line, which it shares a height with, and so clear of
-// the name box too, whose right edge is further left.
+// The topic keeps right of the band's middle, where a group label stands just above its line, and
+// so clear of the key's teacher line and the name box, further left.
+constexpr double GrupEtiketiYarisi = 1.5 * cm;
 constexpr double KonununSagi = W - 1.5 * cm;
-constexpr double KonuGenisligi = KonununSagi - (HazirlayanSolu + HazirlayanGenisligi + 0.3 * cm);
+constexpr double KonuGenisligi = KonununSagi - (W / 2 + GrupEtiketiYarisi);
 constexpr double KonuBoyu = 10;
 
 void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler) {
@@ -70,7 +70,7 @@ void anahtar_hazirlayani(Tuval &c, const YaziTipiCifti &yazi, const QString &ogr
     const QString sigan =
         sigdir(c, yazi.kalin, HazirlayanBoyu, EnKucukBoy, HazirlayanGenisligi, satir);
     c.dolgu_rengi(Qt::white);
-    c.metin(HazirlayanSolu, H - 2.7 * cm, sigan);
+    c.metin(1.4 * cm, H - 2.7 * cm, sigan);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 class Tuval;
 
 // Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the topic of the sheet's
-// clock types `turler`, made smaller and then cut short where it would reach the name box.
+// clock types `turler`, made smaller and then cut short before it would reach the band's middle.
 void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler);
 
 // The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
