@@ -11,7 +11,10 @@ inline CalismaAyarlari alti_bolum() {
     a.rakam_stili = saat::RomenRakami;
     a.saat_sayisi = 10;
     const auto bolum = [](const QString &etkinlik, const QString &tur) {
-        return Bolum{etkinlik, 8, tur, etkinlik::varsayilan_soru_koku(etkinlik)};
+        return Bolum{.etkinlik = etkinlik,
+                     .saat_sayisi = 8,
+                     .saat_turu = tur,
+                     .soru_koku = etkinlik::varsayilan_soru_koku(etkinlik)};
     };
     a.ek_bolumler << bolum(etkinlik::SaatiGoster, saat::CeyrekGece)
                   << bolum(etkinlik::OkunusunuYaz, saat::Yarim)

@@ -3,12 +3,14 @@
 // groups, page grid, order, class list, print).
 
 #include <QString>
+#include <QStringList>
 
 struct Bolum {
     QString etkinlik;     // one of etkinlik::etkinlikler()
     int saat_sayisi = 10; // clocks or questions, 1-50
     QString saat_turu;
     QString soru_koku;
+    QStringList birlikte_turler; // asked together with saat_turu, besides it
 
     bool operator==(const Bolum &) const = default;
 };

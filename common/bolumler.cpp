@@ -1,5 +1,7 @@
 #include "bolumler.h"
 
+#include "saat_turleri.h"
+
 #include <QtGlobal>
 
 namespace bolum {
@@ -12,6 +14,7 @@ void yerine_koy(CalismaAyarlari &a, const Bolum &b) {
     a.saat_sayisi = b.saat_sayisi;
     a.saat_turu = b.saat_turu;
     a.soru_koku = b.soru_koku;
+    a.birlikte_turler = b.birlikte_turler;
 }
 
 } // namespace
@@ -43,10 +46,11 @@ int soru_sayisi(const CalismaAyarlari &kagit) {
 }
 
 QStringList turleri(const CalismaAyarlari &kagit) {
-    QStringList turler{kagit.saat_turu};
-    for (const Bolum &b : kagit.ek_bolumler)
-        if (!turler.contains(b.saat_turu))
-            turler << b.saat_turu;
+    QStringList turler;
+    for (const CalismaAyarlari &b : hepsi(kagit))
+        for (const QString &tur : saat::sorulacak_turler(b.saat_turu, b.birlikte_turler))
+            if (!turler.contains(tur))
+                turler << tur;
     return turler;
 }
 

@@ -25,7 +25,8 @@ QList<CalismaAyarlari> hepsi(const CalismaAyarlari &kagit);
 // The questions the sheet draws, every section's count taken as its plan takes it (1-50).
 int soru_sayisi(const CalismaAyarlari &kagit);
 
-// The sheet's clock types, each once, in the order of its sections.
+// The sheet's clock types, each once, in the order of its sections (a section's own in the
+// fixed order of the types).
 QStringList turleri(const CalismaAyarlari &kagit);
 
 QString bolum_siniri_metni();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct CalismaAyarlari {
     QString soru_koku;
@@ -23,6 +24,8 @@ struct CalismaAyarlari {
     QString saat_sirasi;    // one of duzen::siralar()
     QString sinif_listesi;  // one of sinif_listesi::secenekler()
     QString baski;          // one of baski::secenekler()
+    // The clock types a sheet mixes with saat_turu, besides it; empty for saat_turu alone.
+    QStringList birlikte_turler;
     // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu and
     // soru_koku above.
     QList<Bolum> ek_bolumler;

@@ -34,6 +34,8 @@ QString alan_adi(AyarAlani alan) {
         return QStringLiteral("sınıf listesi");
     case AyarAlani::Baski:
         return QStringLiteral("baskı");
+    case AyarAlani::BirlikteTur:
+        return QStringLiteral("birlikte sorulacak tür");
     }
     return {};
 }

@@ -20,7 +20,8 @@ enum class AyarAlani {
     SayfadakiSaat,
     SaatSirasi,
     SinifListesi,
-    Baski
+    Baski,
+    BirlikteTur
 };
 
 // A stored value that is not one of the window's items, or no colour: the selection, or the

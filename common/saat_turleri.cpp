@@ -55,6 +55,14 @@ const QStringList &turler() {
     return liste;
 }
 
+QStringList sorulacak_turler(const QString &secilen, const QStringList &birlikte) {
+    QStringList liste;
+    for (const QString &tur : turler())
+        if (tur == secilen || birlikte.contains(tur))
+            liste << tur;
+    return liste.isEmpty() ? QStringList{secilen} : liste;
+}
+
 const QStringList &rakam_stilleri() {
     static const QStringList liste{NormalRakam, RomenRakami, Rakamsiz, DakikaliRakam};
     return liste;

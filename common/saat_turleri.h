@@ -42,6 +42,10 @@ const QList<TurKurali> &kurallar();
 // one, and the workbench never shows it) reads as "Saatler Karışık", which rules no time out.
 const TurKurali &kurali(const QString &saat_turu);
 
+// The clock types of a sheet of `secilen` mixed with `birlikte`, in the order of turler(); a text
+// that is no clock type is left out, but `secilen` alone stays as it is.
+QStringList sorulacak_turler(const QString &secilen, const QStringList &birlikte);
+
 // The label of dial position i (0 = top) in the given numeral style; empty for "Rakamsız".
 QString kadran_etiketi(const QString &rakam_stili, int konum);
 

@@ -32,6 +32,7 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<QString>{"saat_sirasi", &C::saat_sirasi, duzen::Sirayla},
         Sutun<QString>{"sinif_listesi", &C::sinif_listesi, sinif_listesi::KagidinSonunda},
         Sutun<QString>{"baski", &C::baski, baski::Renkli},
+        Sutun<QStringList>{"birlikte_turler", &C::birlikte_turler, QStringList()},
     };
     return sutunlar;
 }
@@ -42,6 +43,25 @@ QByteArray sql_turu(const Sutun<QString> &) {
 
 QByteArray sql_turu(const Sutun<int> &) {
     return "INTEGER";
+}
+
+QByteArray sql_turu(const Sutun<QStringList> &) {
+    return "TEXT";
+}
+
+// No clock type contains it.
+constexpr QChar ListeAyiraci = u';';
+
+QString saklanan(const QString &deger) {
+    return deger;
+}
+
+int saklanan(int deger) {
+    return deger;
+}
+
+QString saklanan(const QStringList &deger) {
+    return deger.join(ListeAyiraci);
 }
 
 // "ad TYPE", as the create statement and the migration write a column.
@@ -60,6 +80,14 @@ QString oku(const Ifade &s, int sutun, const Sutun<QString> &) {
 
 int oku(const Ifade &s, int sutun, const Sutun<int> &) {
     return int_araliginda(s.tamsayi(sutun));
+}
+
+QStringList oku(const Ifade &s, int sutun, const Sutun<QStringList> &) {
+    QStringList liste;
+    for (const QString &parca : s.metin(sutun).split(ListeAyiraci))
+        if (!parca.trimmed().isEmpty())
+            liste << parca.trimmed();
+    return liste;
 }
 
 } // namespace
@@ -107,7 +135,9 @@ QByteArray satiri_ekle(AyarSutunlari sutunlar) {
 bool degerleri_bagla(Ifade &ekle, AyarSutunlari sutunlar, const CalismaAyarlari &ayarlar) {
     int sira = 1;
     for (const AyarSutunu &sutun : sutunlar) {
-        if (!std::visit([&](const auto &s) { return ekle.bagla(sira++, ayarlar.*s.alan); }, sutun))
+        if (!std::visit(
+                [&](const auto &s) { return ekle.bagla(sira++, saklanan(ayarlar.*s.alan)); },
+                sutun))
             return false;
     }
     return true;

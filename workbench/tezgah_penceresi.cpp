@@ -2,6 +2,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "birlikte_turler.h"
 #include "cikti_secenekleri.h"
 #include "durum_cubugu.h"
 #include "erisilebilir_ad.h"
@@ -152,7 +153,13 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     btn_kagidi_onizle = buton(QStringLiteral("Kâğıdı Önizle"),
                               QStringLiteral("background-color: #099369; color: white; "
                                              "font-weight: bold; padding: 8px;"));
+    // At the top beside the settings: the column under the type has no room left on a laptop.
+    birlikte_turler = new BirlikteTurler(combo_tur->currentText());
+    connect(combo_tur, &QComboBox::currentTextChanged, birlikte_turler,
+            &BirlikteTurler::secileni_degistir);
+    connect(birlikte_turler, &BirlikteTurler::degisti, this, &TezgahPenceresi::tasarim_degisti);
     onizleme_layout = new QVBoxLayout;
+    onizleme_layout->addWidget(birlikte_turler);
     onizleme_layout->addStretch(1);
     onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
     onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
@@ -208,6 +215,7 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.saat_sirasi = combo_saat_sirasi->currentText();
     ayarlar.sinif_listesi = combo_sinif_listesi->currentText();
     ayarlar.baski = combo_baski->currentText();
+    ayarlar.birlikte_turler = birlikte_turler->birlikte();
 }
 
 UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -247,6 +255,8 @@ UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &aya
     metinle_sec(combo_saat_sirasi, AyarAlani::SaatSirasi, ayarlar.saat_sirasi);
     metinle_sec(combo_sinif_listesi, AyarAlani::SinifListesi, ayarlar.sinif_listesi);
     metinle_sec(combo_baski, AyarAlani::Baski, ayarlar.baski);
+    for (const QString &tur : birlikte_turler->uygula(ayarlar.birlikte_turler))
+        uygulanmayan.append({AyarAlani::BirlikteTur, tur});
     return uygulanmayan;
 }
 

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <functional>
 
+class BirlikteTurler;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -62,6 +63,8 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
     QPushButton *btn_tezgah_load = nullptr;
+    // "Birlikte Sorulacak Türler", above the preview: the types mixed with the chosen one.
+    BirlikteTurler *birlikte_turler = nullptr;
     // The preview with the button that shows the whole page under it.
     QVBoxLayout *onizleme_layout = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
@@ -75,10 +78,10 @@ class TezgahPenceresi : public QDialog {
     // Fills the workbench fields of `ayarlar` from the current state.
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
     // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
-    // the group count, the page grid, the hour order, the class list and the print through the
-    // widgets' ordinary setters: the counts are clamped, and a colour that is none or a text or
-    // grid the window has no item for keeps the current one and is returned, so the teacher can be
-    // told.
+    // the group count, the page grid, the hour order, the class list, the print and the types
+    // asked together (beside the chosen one, whichever it is) through the widgets' ordinary
+    // setters: the counts are clamped, and a colour that is none or a text or grid the window has
+    // no item for keeps the current one and is returned, so the teacher can be told.
     UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
     // Sets the four colours parsed from their stored names; a name that is no colour keeps the
     // current colour and is returned.

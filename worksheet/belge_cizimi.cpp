@@ -6,6 +6,7 @@
 #include "cikti_secenekleri.h"
 #include "degerlendirme_tablosu.h"
 #include "gri_baski.h"
+#include "saat_turleri.h"
 #include "sayfa_cercevesi.h"
 #include "sayfa_yuzeyi.h"
 #include "sinif_listesi.h"
@@ -30,7 +31,7 @@ void kapanis_sayfasi(Tuval &c, const BelgeTanimi &b) {
 
 // The header band, with the sheet's clock types as its topic, and the group label.
 void sayfa_basi(Tuval &c, const BelgeTanimi &b) {
-    const QString konu = bolum::turleri(b.ayarlar).join(QStringLiteral(", "));
+    const QStringList konu = bolum::turleri(b.ayarlar);
     if (b.tur == BelgeTuru::Kagit)
         pdf_ust_bant(c, b.yazi, konu);
     else

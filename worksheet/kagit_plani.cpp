@@ -4,6 +4,7 @@
 #include "saat_havuzu.h"
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
+#include "tur_dagilimi.h"
 
 #include <utility>
 #include <variant>
@@ -30,9 +31,9 @@ GunVakti siradaki_vakit(const SaatHavuzu &havuz, const QString &saat_turu,
     return GunVakti::kadrandan(havuz.siradaki(), dakika_sec(saat_turu, rastgele));
 }
 
-// What the kind adds to a question whose given clock shows `verilen`.
+// What the kind adds to a question whose given clock shows `verilen`, of clock type `tur`.
 struct SoruKur {
-    const CalismaAyarlari &ayarlar;
+    const QString &tur;
     QRandomGenerator &rastgele;
     GunVakti verilen;
 
@@ -42,7 +43,7 @@ struct SoruKur {
         return {vakit, vakit, 0, 0};
     }
     Soru operator()(const etkinlik::IkiSaat &t) const {
-        Soru soru{verilen, verilen, sure_sec(ayarlar.saat_turu, rastgele), 0};
+        Soru soru{verilen, verilen, sure_sec(tur, rastgele), 0};
         if (t.verilen == etkinlik::Verilen::Baslangic)
             soru.bitis = verilen.ilerlet(soru.sure);
         else
@@ -89,16 +90,20 @@ QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, H
     SaatHavuzu havuz;
     if (baslangic == Havuz::Karisik)
         havuz.karistir(rastgele);
+    const QStringList turler =
+        turleri_dagit(saat::sorulacak_turler(ayarlar.saat_turu, ayarlar.birlikte_turler), toplam,
+                      ayarlar.saat_sirasi == duzen::Karisik, rastgele);
     const QList<int> sayfalar = eslestirme ? etkinlik::Eslestirme::sayfalar(toplam) : QList<int>();
     qsizetype sayfa_basi = 0;
     int sayfa = 0;
     for (int i = 0; i < toplam; ++i) {
-        GunVakti verilen = siradaki_vakit(havuz, ayarlar.saat_turu, rastgele);
+        const QString &tur = turler.at(i);
+        GunVakti verilen = siradaki_vakit(havuz, tur, rastgele);
         while (eslestirme && sayfada_var(sorular, sayfa_basi, verilen)) {
             havuz.ilerle(rastgele);
-            verilen = siradaki_vakit(havuz, ayarlar.saat_turu, rastgele);
+            verilen = siradaki_vakit(havuz, tur, rastgele);
         }
-        sorular << std::visit(SoruKur{ayarlar, rastgele, verilen}, e.tur);
+        sorular << std::visit(SoruKur{tur, rastgele, verilen}, e.tur);
         havuz.ilerle(rastgele);
         if (eslestirme && sorular.size() - sayfa_basi == sayfalar[sayfa]) {
             satirlari_karistir(sorular, sayfa_basi, sorular.size(), rastgele);

@@ -32,10 +32,13 @@ int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 
 // One question per clock count (clamped to 1-50): the given clock's hour from the hour pool (in
 // order from 1, or shuffled before the first clock when the hour order is "Karışık") and its
-// minute from the clock type, a morning time; then, as the exercise asks, its span, whether it
-// falls after noon, or (matching) a time no other clock of its page shows. Each question's draws
+// minute from its clock type, a morning time; then, as the exercise asks, its span (in the steps
+// of the same type), whether it falls after noon, or (matching) a time no other clock of its page
+// shows. Each question's draws
 // are made before the pool moves on, so the generator is used in the same order as ever. A
-// matching page then shuffles its times so that none stands in its own clock's row.
+// matching page then shuffles its times so that none stands in its own clock's row. A sheet of
+// several types shares its clocks out among them (turleri_dagit), shuffled after the hours when
+// the order is "Karışık"; a sheet of one type draws nothing for it.
 QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele);
 
 // The questions of each of `grup_sayisi` groups' sheets (clamped to 1-4). The first group's are

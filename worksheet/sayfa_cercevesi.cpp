@@ -28,12 +28,12 @@ void ust_bant_zemini(Tuval &c) {
 // label, the name box or the key's teacher line; one clock type always fits at 10 pt.
 constexpr double KonuGenisligi = W / 2 - 3 * cm;
 
-void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void ders_ve_konu(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler) {
     c.yazi_tipi(yazi.kalin, 10);
     c.dolgu_rengi(Qt::white);
     c.saga_dayali_metin(W - 1.5 * cm, H - 1.9 * cm, QStringLiteral("DERS: MATEMATİK"));
     c.saga_dayali_metin(W - 1.5 * cm, H - 2.5 * cm,
-                        sigan_satir(c, yazi.kalin, konu_satiri(saat_turu), 10, KonuGenisligi));
+                        sigan_satir(c, yazi.kalin, konu_satiri(turler), 10, KonuGenisligi));
 }
 
 // Between "CEVAP ANAHTARI" and where a group label may start in the middle of the band.
@@ -77,12 +77,12 @@ QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, 
     return satir.isEmpty() ? satir : sigan_satir(c, yazi_tipi, satir, boy, genislik);
 }
 
-QString konu_satiri(const QString &saat_turu) {
+QString konu_satiri(const QStringList &turler) {
     // QString::toUpper ignores the locale, so "ı" and "i" both become a plain "I".
-    return QStringLiteral("KONU: ") + saat_turu.toUpper();
+    return QStringLiteral("KONU: ") + turler.join(QStringLiteral(", ")).toUpper();
 }
 
-void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu) {
+void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler) {
     ust_bant_zemini(c);
     c.cizgi_rengi(Qt::white);
     c.yuvarlak_dikdortgen(1.2 * cm, H - 2.8 * cm, 6 * cm, 1.6 * cm, 0.2 * cm, false, true);
@@ -91,17 +91,17 @@ void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu)
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 1.8 * cm, QStringLiteral("AD SOYAD: ") + QString(34, QLatin1Char('.')));
     c.metin(1.4 * cm, H - 2.4 * cm, QStringLiteral("SINIF / NO: ......... / ........."));
-    ders_ve_konu(c, yazi, saat_turu);
+    ders_ve_konu(c, yazi, turler);
 }
 
-void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler,
                            const QString &ogretmen) {
     ust_bant_zemini(c);
     c.yazi_tipi(yazi.kalin, 14);
     c.dolgu_rengi(Qt::white);
     c.metin(1.4 * cm, H - 2.2 * cm, QStringLiteral("CEVAP ANAHTARI"));
     anahtar_hazirlayani(c, yazi, ogretmen);
-    ders_ve_konu(c, yazi, saat_turu);
+    ders_ve_konu(c, yazi, turler);
 }
 
 void pdf_grup_etiketi(Tuval &c, const YaziTipiCifti &yazi, const QString &grup) {

@@ -6,16 +6,18 @@
 #include "yazi_tipi_arama.h"
 
 #include <QString>
+#include <QStringList>
 
 class Tuval;
 
-// Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the upper-cased topic.
-void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu);
+// Header band, name box, "AD SOYAD"/"SINIF / NO" lines, subject and the topic of the sheet's
+// clock types `turler`, made smaller and then cut short before it would reach the band's middle.
+void pdf_ust_bant(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler);
 
 // The answer key's band: the same band and right-hand lines, "CEVAP ANAHTARI" in place of the
 // name box and the pupil's lines, and under it "Hazırlayan: " and the teacher's name when there
 // is one.
-void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QString &saat_turu,
+void pdf_anahtar_ust_bandi(Tuval &c, const YaziTipiCifti &yazi, const QStringList &turler,
                            const QString &ogretmen);
 
 // "A GRUBU" (B, C, D) in the middle of the header band; nothing for a sheet without groups.
@@ -44,6 +46,6 @@ QString sigan_satir(Tuval &c, const QString &yazi_tipi, QString satir, double bo
 QString sigan_hazirlayan_satiri(Tuval &c, const QString &yazi_tipi, double boy, double genislik,
                                 const QString &ogretmen);
 
-// "KONU: " and the clock type upper-cased by the locale-independent Unicode mapping; a sheet of
-// several types passes them joined, and a line too wide for its room is drawn smaller.
-QString konu_satiri(const QString &saat_turu);
+// "KONU: " and the clock types joined by ", ", upper-cased by the locale-independent Unicode
+// mapping.
+QString konu_satiri(const QStringList &turler);

@@ -980,8 +980,15 @@ class TestAnalogSaatSistemi : public QObject {
                    QStringLiteral("; tanınmayan sayfadaki saat '7', saat sırası 'Rastgele', "
                                   "sınıf listesi 'Arkada' ve baskı 'Sepya'") +
                    degismedi;
+        const QString birlikte = QStringLiteral("birlikte_turler = 'Tam Saat;Çeyrek Saat'");
+        const QString birlikte_durumu =
+            QStringLiteral("; tanınmayan birlikte sorulacak tür 'Çeyrek Saat'") + degismedi;
+        QTest::newRow("restore: a type asked together unknown")
+            << false << birlikte << yuklendi + birlikte_durumu;
         QTest::newRow("recall: known row")
             << true << QStringLiteral("grup_sayisi = 2") << getirildi;
+        QTest::newRow("recall: a type asked together unknown")
+            << true << birlikte << getirildi + birlikte_durumu;
         QTest::newRow("recall: unknown numeral style and exercise")
             << true << rakam + QStringLiteral(", ") + etkinlik
             << getirildi +
@@ -1023,6 +1030,9 @@ class TestAnalogSaatSistemi : public QObject {
                  degisiklik.contains(QLatin1String("baski")) ? once.baski : kayitli.baski);
         QCOMPARE(okunan.saat_sayisi, kayitli.saat_sayisi); // the rest of the row was applied
         QCOMPARE(okunan.saat_turu, saat::Yarim);
+        QCOMPARE(okunan.birlikte_turler, degisiklik.contains(QLatin1String("birlikte"))
+                                             ? QStringList{saat::TamSaat}
+                                             : kayitli.birlikte_turler);
         QVERIFY(bildirimler.isEmpty());
     }
 

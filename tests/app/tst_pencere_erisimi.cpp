@@ -3,13 +3,16 @@
 
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
+#include "birlikte_turler.h"
 #include "cikti_secenekleri.h"
 #include "durum_cubugu.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +35,11 @@ struct Adlandirma {
     Secici denetim;
     QString ad;
 };
+
+// The box of the clock type `i` in "Birlikte Sorulacak Türler".
+template <int i> QWidget *tur_kutusu(AnalogSaatSistemi &p) {
+    return p.mutfak->birlikte_turler->kutular().at(i);
+}
 
 // Every control of both windows with the name a screen reader says for it: the text of the label
 // above it, or a button's own text.
@@ -61,6 +69,12 @@ const QList<Adlandirma> &adlar() {
          "Dakika Çizgileri Rengi"},
         {"workbench: clock type", [](P &p) -> QWidget * { return p.mutfak->combo_tur; },
          "Saat Türü"},
+        {"workbench: with whole hours", tur_kutusu<0>, "Tam Saat"},
+        {"workbench: with quarter past", tur_kutusu<1>, "Çeyrek Geçe"},
+        {"workbench: with half past", tur_kutusu<2>, "Yarım"},
+        {"workbench: with quarter to", tur_kutusu<3>, "Çeyrek Kala"},
+        {"workbench: with multiples of five", tur_kutusu<4>, "Saatler 5'in Katları"},
+        {"workbench: with any minute", tur_kutusu<5>, "Saatler Karışık"},
         {"workbench: numeral style", [](P &p) -> QWidget * { return p.mutfak->combo_rakam; },
          "Rakam Stili"},
         {"workbench: clock count", [](P &p) -> QWidget * { return p.mutfak->spin_saat_sayisi; },
@@ -162,7 +176,8 @@ class TstPencereErisimi : public QObject {
             QCOMPARE(erisilebilir_metin(w, QAccessible::Value), kutu->currentText());
         if (auto *sayi = qobject_cast<QSpinBox *>(w))
             QCOMPARE(erisilebilir_metin(w, QAccessible::Value), QString::number(sayi->value()));
-        if (qobject_cast<QPushButton *>(w))
+        // A button or check box is named by its own text.
+        if (qobject_cast<QAbstractButton *>(w))
             return;
         // The label above it says the same, and a screen reader finds it as its label.
         const QList<QLabel *> etiketler = w->window()->findChildren<QLabel *>();

@@ -5,6 +5,7 @@
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
 #include "birimler.h"
+#include "birlikte_turler.h"
 #include "cikti_adlari.h"
 #include "goruntuleyici_kaydi.h"
 #include "kagit_takimi.h"
@@ -13,6 +14,7 @@
 #include "sayfa_resimleri.h"
 #include "soru_koku.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -325,6 +327,30 @@ class TestSayfaOnizlemesi : public QObject {
         QCOMPARE(acilanlar.size(), yazilan + 1);
         QCOMPARE(dosyadaki_saatler(acilanlar.last()), gosterilen.first);
         QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), gosterilen.second);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // A type checked to be asked with the chosen one: the panel shows whole and half hours in turn,
+    // and the next click writes those very clocks.
+    void birlikte_turler_panelde_ve_dosyada() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->mutfak->tasarimi_uygula(renkli_ayarlar(saat::TamSaat, 10),
+                                   TezgahPenceresi::TurDahil::Evet);
+        p->mutfak->birlikte_turler->kutular().at(saat::turler().indexOf(saat::Yarim))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) &&
+                                     p->sayfa_seridi->belgeler().front().ayarlar.birlikte_turler ==
+                                         QStringList{saat::Yarim},
+                                 10000);
+
+        const auto panel = paneldeki_saatler(*p);
+        QCOMPARE(panel.first.size(), 9);
+        for (int i = 0; i < panel.first.size(); ++i)
+            QCOMPARE(panel.first[i].second, i % 2 == 0 ? 0 : 30);
+        p->btn_pdf->click();
+        QCOMPARE(acilanlar.size(), 1);
+        QCOMPARE(dosyadaki_saatler(acilanlar.last()), panel.first);
+        QCOMPARE(dosyadaki_saatler(anahtar_yolu(acilanlar.last())), panel.second);
         QVERIFY(bildirimler.isEmpty());
     }
 

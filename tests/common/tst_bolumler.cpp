@@ -11,7 +11,12 @@
 namespace {
 
 Bolum bolum_(const QString &etkinlik, int saat_sayisi, const QString &tur) {
-    return {etkinlik, saat_sayisi, tur, etkinlik::varsayilan_soru_koku(etkinlik)};
+    Bolum b;
+    b.etkinlik = etkinlik;
+    b.saat_sayisi = saat_sayisi;
+    b.saat_turu = tur;
+    b.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik);
+    return b;
 }
 
 } // namespace

@@ -71,6 +71,11 @@ void TstDurumMetinleri::metinler_data() {
         << QStringLiteral("Son ayarlar getirildi: Çeyrek Kala (kayıt 12); tanınmayan yelkovan "
                           "rengi '#zzzzzz' ve çerçeve rengi 'mavi' için seçim değişmedi")
         << QStringList{QStringLiteral("Çeyrek Kala için son ayarlar başarıyla yüklendi.")};
+    QTest::newRow("restored, a type asked together unknown")
+        << geri_yuklendi(saat::Yarim, 4, {{A::BirlikteTur, QStringLiteral("Çeyrek Saat")}})
+        << QStringLiteral("Geri yüklendi: Yarım (kayıt 4); tanınmayan birlikte sorulacak tür "
+                          "'Çeyrek Saat' için seçim değişmedi")
+        << QStringList{QStringLiteral("Ayarlar geri yüklendi.")};
     QTest::newRow("nothing to restore")
         << geri_yuklenecek_kayit_yok() << QStringLiteral("Geri yüklenecek kayıtlı ayar yok")
         << QStringList{};

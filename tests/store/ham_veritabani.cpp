@@ -128,5 +128,6 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.saat_sirasi = duzen::Sirayla;
     a.sinif_listesi = sinif_listesi::KagidinSonunda;
     a.baski = baski::Renkli;
+    a.birlikte_turler.clear();
     return a;
 }

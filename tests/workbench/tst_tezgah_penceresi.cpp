@@ -4,6 +4,7 @@
 
 #include "ayar_deposu.h"
 #include "bildirim.h"
+#include "birlikte_turler.h"
 #include "cikti_secenekleri.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
@@ -12,13 +13,17 @@
 #include "saat_turleri.h"
 #include "tezgah_penceresi.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -75,6 +80,7 @@ CalismaAyarlari kayitli_ayarlar(const QString &tur) {
     a.saat_sirasi = QStringLiteral("Karışık");
     a.sinif_listesi = QStringLiteral("Yok");
     a.baski = QStringLiteral("Siyah-Beyaz");
+    a.birlikte_turler = {saat::CeyrekGece, saat::CeyrekKala};
     return a;
 }
 
@@ -102,6 +108,46 @@ QList<QWidget *> tab_sirasi(QWidget *pencere) {
             sira << w;
     }
     return sira;
+}
+
+// The widget a screen reader finds under `kok` with this role and name.
+QWidget *erisilen(QAccessibleInterface *kok, QAccessible::Role rol, const QString &ad) {
+    for (int i = 0; i < kok->childCount(); ++i) {
+        QAccessibleInterface *cocuk = kok->child(i);
+        if (cocuk->role() == rol && cocuk->text(QAccessible::Name) == ad)
+            return qobject_cast<QWidget *>(cocuk->object());
+        if (QWidget *bulunan = erisilen(cocuk, rol, ad))
+            return bulunan;
+    }
+    return nullptr;
+}
+
+QWidget *birlikte_grubu(TezgahPenceresi &t) {
+    return erisilen(QAccessible::queryAccessibleInterface(&t), QAccessible::Grouping,
+                    QStringLiteral("Birlikte Sorulacak Türler"));
+}
+
+QCheckBox *tur_kutusu(TezgahPenceresi &t, const QString &tur) {
+    QWidget *grup = birlikte_grubu(t);
+    return grup ? qobject_cast<QCheckBox *>(erisilen(QAccessible::queryAccessibleInterface(grup),
+                                                     QAccessible::CheckBox, tur))
+                : nullptr;
+}
+
+// Where the box of a check box is drawn, for a click on it.
+QPoint kutucuk(QCheckBox *kutu) {
+    QStyleOptionButton secenek;
+    secenek.initFrom(kutu);
+    return kutu->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &secenek, kutu).center();
+}
+
+// The types whose boxes are checked, in the order of the list.
+QStringList isaretliler(TezgahPenceresi &t) {
+    QStringList liste;
+    for (const QString &tur : saat::turler())
+        if (QCheckBox *kutu = tur_kutusu(t, tur); kutu && kutu->isChecked())
+            liste << tur;
+    return liste;
 }
 
 QMap<QString, QString> renkler(const TezgahPenceresi &t) {
@@ -258,6 +304,9 @@ class TestTezgahPenceresi : public QObject {
         satir("hour order", "sira", true, {{A::SaatSirasi, "Rastgele"}});
         satir("class list", "liste", true, {{A::SinifListesi, "Arkada"}});
         satir("print", "baski", true, {{A::Baski, "Sepya"}});
+        satir("a type asked together", "birlikte", true, {{A::BirlikteTur, "Çeyrek Saat"}});
+        satir("a type asked together, by a recall", "birlikte", false,
+              {{A::BirlikteTur, "Çeyrek Saat"}});
         satir("all of them, in the column's order", "hepsi", true,
               {{A::SaatTuru, "Çeyrek Saat"},
                {A::RakamStili, "Çivi Yazısı"},
@@ -265,7 +314,8 @@ class TestTezgahPenceresi : public QObject {
                {A::SayfadakiSaat, "7"},
                {A::SaatSirasi, "Rastgele"},
                {A::SinifListesi, "Arkada"},
-               {A::Baski, "Sepya"}});
+               {A::Baski, "Sepya"},
+               {A::BirlikteTur, "Çeyrek Saat"}});
     }
 
     void tasarimi_uygula_tanimadigini_dondurur() {
@@ -290,6 +340,8 @@ class TestTezgahPenceresi : public QObject {
             a.sinif_listesi = QStringLiteral("Arkada");
         if (bozulur("baski"))
             a.baski = QStringLiteral("Sepya");
+        if (bozulur("birlikte"))
+            a.birlikte_turler.insert(1, QStringLiteral("Çeyrek Saat"));
 
         TezgahPenceresi t;
         const CalismaAyarlari once = tasarim(t);
@@ -316,6 +368,8 @@ class TestTezgahPenceresi : public QObject {
             sonra.sinif_listesi = once.sinif_listesi;
         if (bozulur("baski"))
             sonra.baski = once.baski;
+        if (bozulur("birlikte"))
+            sonra.birlikte_turler.removeAt(1);
         QCOMPARE(tasarim(t), sonra);
     }
 
@@ -368,15 +422,96 @@ class TestTezgahPenceresi : public QObject {
         QVERIFY(t.minimumSizeHint().width() <= 1366);
     }
 
+    // Beside the type, a box for each type; the chosen one checked and fixed, no other checked.
+    void birlikte_turler_varsayilani() {
+        TezgahPenceresi t;
+        QWidget *grup = birlikte_grubu(t);
+        QVERIFY(grup);
+        QCOMPARE(qobject_cast<QGroupBox *>(grup)->title(),
+                 QStringLiteral("Birlikte Sorulacak Türler:"));
+        QCOMPARE(grup->findChildren<QCheckBox *>().size(), saat::turler().size());
+        for (const QString &tur : saat::turler()) {
+            QCheckBox *kutu = tur_kutusu(t, tur);
+            QVERIFY2(kutu, qPrintable(tur));
+            QCOMPARE(kutu->isChecked(), tur == saat::TamSaat);
+            QCOMPARE(kutu->isEnabled(), tur != saat::TamSaat);
+        }
+        QCOMPARE(tasarim(t).birlikte_turler, varsayilan_ayarlar().birlikte_turler);
+        QCOMPARE(tasarim(t).birlikte_turler, QStringList());
+    }
+
+    // Each step clicks a type's box ("+Yarım") or chooses a type in "Saat Türü" ("=Yarım").
+    void birlikte_turler_tiklanir_data() {
+        QTest::addColumn<QStringList>("adimlar");
+        QTest::addColumn<QStringList>("isaretli");
+        QTest::addColumn<QString>("secili");
+        QTest::addColumn<int>("bildirim"); // tasarim_degisti, one a step that changed something
+
+        using namespace saat;
+        QTest::newRow("one more") << QStringList{"+Yarım"} << QStringList{TamSaat, Yarim} << TamSaat
+                                  << 1;
+        QTest::newRow("checked and unchecked again")
+            << QStringList{"+Yarım", "+Yarım"} << QStringList{TamSaat} << TamSaat << 2;
+        QTest::newRow("the chosen one cannot be unchecked")
+            << QStringList{"+Tam Saat"} << QStringList{TamSaat} << TamSaat << 0;
+        QTest::newRow("all six") << QStringList{"+Saatler Karışık", "+Çeyrek Geçe", "+Yarım",
+                                                "+Çeyrek Kala", "+Saatler 5'in Katları"}
+                                 << turler() << TamSaat << 5;
+        QTest::newRow("another type alone stays alone")
+            << QStringList{"=Yarım"} << QStringList{Yarim} << Yarim << 1;
+        QTest::newRow("another type while mixing joins the mix")
+            << QStringList{"+Çeyrek Geçe", "=Yarım"} << QStringList{TamSaat, CeyrekGece, Yarim}
+            << Yarim << 2;
+        QTest::newRow("a checked type chosen")
+            << QStringList{"+Yarım", "=Yarım"} << QStringList{TamSaat, Yarim} << Yarim << 2;
+        QTest::newRow("the type chosen before can be unchecked then")
+            << QStringList{"+Yarım", "=Yarım", "+Tam Saat"} << QStringList{Yarim} << Yarim << 3;
+    }
+
+    void birlikte_turler_tiklanir() {
+        QFETCH(QStringList, adimlar);
+        QFETCH(QStringList, isaretli);
+        QFETCH(QString, secili);
+        QFETCH(int, bildirim);
+
+        TezgahPenceresi t;
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QSignalSpy degisiklikler(&t, &TezgahPenceresi::tasarim_degisti);
+        for (const QString &adim : adimlar) {
+            const QString tur = adim.mid(1);
+            if (adim.startsWith(QLatin1Char('='))) {
+                t.combo_tur->setCurrentText(tur);
+                continue;
+            }
+            QCheckBox *kutu = tur_kutusu(t, tur);
+            QVERIFY(kutu);
+            QTest::mouseClick(kutu, Qt::LeftButton, {}, kutucuk(kutu));
+        }
+        QCOMPARE(isaretliler(t), isaretli);
+        QCOMPARE(t.combo_tur->currentText(), secili);
+        QVERIFY(tur_kutusu(t, secili)->isChecked());
+        QVERIFY(!tur_kutusu(t, secili)->isEnabled());
+        QStringList birlikte = isaretli;
+        birlikte.removeOne(secili);
+        QCOMPARE(tasarim(t).birlikte_turler, birlikte);
+        QCOMPARE(degisiklikler.size(), bildirim);
+    }
+
     void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
-        const QList<QWidget *> beklenen{
+        QList<QWidget *> beklenen{
             t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
             t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
-            t.btn_tezgah_load,  t.btn_kagidi_onizle};
+            t.btn_tezgah_load};
+        // Then the types that may be asked with the chosen one, whose own box is fixed.
+        for (QCheckBox *kutu : t.birlikte_turler->kutular())
+            if (kutu->text() != t.combo_tur->currentText())
+                beklenen << kutu;
+        beklenen << t.btn_kagidi_onizle;
         QCOMPARE(sira, beklenen);
     }
 
@@ -464,7 +599,8 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
-    // The preview sits centred on the right, the button that shows the whole page under it.
+    // The preview sits centred on the right, the button that shows the whole page under it, and
+    // the types asked together above them.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
         QCOMPARE(t.layout->count(), 2);
@@ -473,14 +609,15 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(1), 2);
         QVBoxLayout *sag = t.onizleme_layout;
-        QCOMPARE(sag->count(), 4);
-        QVERIFY(sag->itemAt(0)->spacerItem());
-        QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
-        QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
-        QCOMPARE(sag->itemAt(2)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->count(), 5);
+        QCOMPARE(sag->itemAt(0)->widget(), t.birlikte_turler);
+        QVERIFY(sag->itemAt(1)->spacerItem());
+        QCOMPARE(sag->itemAt(2)->widget(), t.onizleme_alani);
         QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
-        QVERIFY(sag->itemAt(3)->spacerItem());
-        QCOMPARE(sag->stretch(0), sag->stretch(3));
+        QCOMPARE(sag->itemAt(3)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(3)->alignment(), Qt::AlignHCenter);
+        QVERIFY(sag->itemAt(4)->spacerItem());
+        QCOMPARE(sag->stretch(1), sag->stretch(4));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));

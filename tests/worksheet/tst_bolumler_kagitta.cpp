@@ -29,7 +29,12 @@ constexpr double W = birim::a4_genislik;
 const QString Bant = QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ");
 
 Bolum bolum_(const QString &etkinlik, int saat_sayisi, const QString &tur) {
-    return {etkinlik, saat_sayisi, tur, etkinlik::varsayilan_soru_koku(etkinlik)};
+    Bolum b;
+    b.etkinlik = etkinlik;
+    b.saat_sayisi = saat_sayisi;
+    b.saat_turu = tur;
+    b.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik);
+    return b;
 }
 
 // Six "Saati Oku" clocks, three "Saati Göster" and two "Geçen Süreyi Bul" questions.
