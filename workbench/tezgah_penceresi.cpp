@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -138,8 +139,11 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     btn_kagidi_onizle = buton(QStringLiteral("Kâğıdı Önizle"),
                               QStringLiteral("background-color: #099369; color: white; "
                                              "font-weight: bold; padding: 8px;"));
+    // The question above the clock, as on the sheet.
+    soru_alani = new SoruAlani;
     onizleme_layout = new QVBoxLayout;
     onizleme_layout->addStretch(1);
+    onizleme_layout->addWidget(soru_alani);
     onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
     onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);
@@ -180,6 +184,12 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     sayi_etiketini_guncelle();
     connect(combo_etkinlik, &QComboBox::currentIndexChanged, this,
             &TezgahPenceresi::sayi_etiketini_guncelle);
+    connect(combo_etkinlik, &QComboBox::currentTextChanged, this,
+            &TezgahPenceresi::soruyu_etkinlige_uydur);
+    connect(soru_alani->btn_etkinligin_sorusu, &QPushButton::clicked, this, [this] {
+        soru_alani->etkinligin_sorusunu_koy(combo_etkinlik->currentText());
+        bildir(durum_cubugu, durum_metni::etkinligin_sorusu_kondu(combo_etkinlik->currentText()));
+    });
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
@@ -208,6 +218,7 @@ void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
 
 UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
                                                       TurDahil tur) {
+    const QScopedValueRollback<bool> uygulaniyor(kayit_uygulaniyor, true);
     UygulanmayanDegerler uygulanmayan;
     const auto sec = [&uygulanmayan](QComboBox *kutu, int sira, AyarAlani alan,
                                      const QString &deger) {
@@ -289,4 +300,9 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
     etiket_saat_sayisi->setText(etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli()
                                     ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
                                     : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+}
+
+void TezgahPenceresi::soruyu_etkinlige_uydur(const QString &etkinlik) {
+    if (!soru_alani->etkinlige_uy(etkinlik) && !kayit_uygulaniyor)
+        bildir(durum_cubugu, durum_metni::soru_birakildi());
 }

@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -368,15 +369,39 @@ class TestTezgahPenceresi : public QObject {
         QVERIFY(t.minimumSizeHint().width() <= 1366);
     }
 
+    // The question's field and button are named for a screen reader as they are labelled.
+    void soru_alani_adlari() {
+        TezgahPenceresi t;
+        QCOMPARE(t.soru_alani->metin->accessibleName(), QStringLiteral("Soru"));
+        QCOMPARE(t.soru_alani->btn_etkinligin_sorusu->text(), QStringLiteral("Etkinliğin Sorusu"));
+        QCOMPARE(t.soru_alani->findChild<QLabel *>()->text(), QStringLiteral("<b>Soru:</b>"));
+        QCOMPARE(t.soru_alani->findChild<QLabel *>()->buddy(), t.soru_alani->metin);
+        QCOMPARE(t.soru_alani->metin->toPlainText(), varsayilan_ayarlar().soru_koku);
+    }
+
     void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
-        const QList<QWidget *> beklenen{
-            t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
-            t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
-            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
-            t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
-            t.btn_tezgah_load,  t.btn_kagidi_onizle};
+        const QList<QWidget *> beklenen{t.btn_akrep_renk,
+                                        t.btn_yelkovan_renk,
+                                        t.btn_cerceve_renk,
+                                        t.btn_dakika_renk,
+                                        t.combo_tur,
+                                        t.combo_rakam,
+                                        t.spin_saat_sayisi,
+                                        t.combo_etkinlik,
+                                        t.spin_grup_sayisi,
+                                        t.combo_sayfadaki_saat,
+                                        t.combo_saat_sirasi,
+                                        t.combo_sinif_listesi,
+                                        t.combo_baski,
+                                        t.btn_son_ayarlar,
+                                        t.btn_hizli_pdf,
+                                        t.btn_tezgah_save,
+                                        t.btn_tezgah_load,
+                                        t.soru_alani->metin,
+                                        t.soru_alani->btn_etkinligin_sorusu,
+                                        t.btn_kagidi_onizle};
         QCOMPARE(sira, beklenen);
     }
 
@@ -464,7 +489,8 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
-    // The preview sits centred on the right, the button that shows the whole page under it.
+    // The preview sits centred on the right, the question above it and the button that shows the
+    // whole page under it.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
         QCOMPARE(t.layout->count(), 2);
@@ -473,14 +499,15 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(1), 2);
         QVBoxLayout *sag = t.onizleme_layout;
-        QCOMPARE(sag->count(), 4);
+        QCOMPARE(sag->count(), 5);
         QVERIFY(sag->itemAt(0)->spacerItem());
-        QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
-        QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
-        QCOMPARE(sag->itemAt(2)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(1)->widget(), t.soru_alani);
+        QCOMPARE(sag->itemAt(2)->widget(), t.onizleme_alani);
         QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
-        QVERIFY(sag->itemAt(3)->spacerItem());
-        QCOMPARE(sag->stretch(0), sag->stretch(3));
+        QCOMPARE(sag->itemAt(3)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(3)->alignment(), Qt::AlignHCenter);
+        QVERIFY(sag->itemAt(4)->spacerItem());
+        QCOMPARE(sag->stretch(0), sag->stretch(4));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
