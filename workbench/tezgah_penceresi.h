@@ -1,8 +1,8 @@
 #pragma once
-// The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise
-// and its question, the number of groups, the page grid, the hour order, where the class list goes
-// and colour or black-and-white print, and shows the design in a live preview. Its quick-PDF, save,
-// restore and page-preview buttons are wired by the main window.
+// The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
+// the number of groups, the page grid, the hour order, where the class list goes and colour or
+// black-and-white print, and shows the design in a live preview with the exercise's question.
+// Its quick-PDF, save, restore and page-preview buttons are wired by the main window.
 
 #include "calisma_ayarlari.h"
 #include "durum_metinleri.h"

@@ -382,26 +382,16 @@ class TestTezgahPenceresi : public QObject {
     void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
-        const QList<QWidget *> beklenen{t.btn_akrep_renk,
-                                        t.btn_yelkovan_renk,
-                                        t.btn_cerceve_renk,
-                                        t.btn_dakika_renk,
-                                        t.combo_tur,
-                                        t.combo_rakam,
-                                        t.spin_saat_sayisi,
-                                        t.combo_etkinlik,
-                                        t.spin_grup_sayisi,
-                                        t.combo_sayfadaki_saat,
-                                        t.combo_saat_sirasi,
-                                        t.combo_sinif_listesi,
-                                        t.combo_baski,
-                                        t.btn_son_ayarlar,
-                                        t.btn_hizli_pdf,
-                                        t.btn_tezgah_save,
-                                        t.btn_tezgah_load,
-                                        t.soru_alani->metin,
-                                        t.soru_alani->btn_etkinligin_sorusu,
-                                        t.btn_kagidi_onizle};
+        QWidget *soru = t.soru_alani->metin;
+        QWidget *etkinligin_sorusu = t.soru_alani->btn_etkinligin_sorusu;
+        const QList<QWidget *> beklenen{
+            t.btn_akrep_renk,       t.btn_yelkovan_renk, t.btn_cerceve_renk,
+            t.btn_dakika_renk,      t.combo_tur,         t.combo_rakam,
+            t.spin_saat_sayisi,     t.combo_etkinlik,    t.spin_grup_sayisi,
+            t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
+            t.combo_baski,          t.btn_son_ayarlar,   t.btn_hizli_pdf,
+            t.btn_tezgah_save,      t.btn_tezgah_load,   soru,
+            etkinligin_sorusu,      t.btn_kagidi_onizle};
         QCOMPARE(sira, beklenen);
     }
 
