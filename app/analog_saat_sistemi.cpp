@@ -6,7 +6,6 @@
 #include "durum_cubugu.h"
 #include "durum_metinleri.h"
 #include "erisilebilir_ad.h"
-#include "etkinlikler.h"
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
@@ -75,8 +74,8 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
             [this, tezgah_cubugu] { db_kaydet(tezgah_cubugu); });
     connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this,
             [this, tezgah_cubugu] { db_yukle(tezgah_cubugu); });
-    connect(mutfak->combo_etkinlik, &QComboBox::currentTextChanged, this,
-            &AnalogSaatSistemi::etkinlik_degisti);
+    // One question, edited in either window.
+    mutfak->soru_alani->kaynagi_ayarla(soru_koku_input->document());
     onizleme_kur();
     // A write waiting for another copy's folder keeps both windows answering.
     KlasorKilidi::bekleyis_ayarla(arayuzlu_bekleyis([this] { return yazan_cubuk; }));
@@ -294,12 +293,6 @@ void AnalogSaatSistemi::db_yukle(QStatusBar *cubuk) {
     mutfak->yenile();
     QCoreApplication::processEvents();
     bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no(), uygulanmayan));
-}
-
-void AnalogSaatSistemi::etkinlik_degisti(const QString &secilen) {
-    if (const std::optional<QString> kok =
-            etkinlik::yeni_soru_koku(soru_koku_input->toPlainText(), secilen))
-        soru_koku_input->setText(*kok);
 }
 
 void AnalogSaatSistemi::onizlemeyi_planla() {

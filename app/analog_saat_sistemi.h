@@ -85,8 +85,6 @@ class AnalogSaatSistemi : public QMainWindow {
   public Q_SLOTS:
     void tezgah_ac();
     void random_saat_ayarla();
-    // A stem still one of the exercises' defaults follows the newly chosen exercise.
-    void etkinlik_degisti(const QString &secilen);
     // Shows the next set's pages after a short pause; each call restarts the pause.
     void onizlemeyi_planla();
     // Moves on to new times for the next write, without writing.

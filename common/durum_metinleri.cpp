@@ -93,6 +93,16 @@ DurumMesaji rastgele_tur(const QString &tur) {
     return {QStringLiteral("Saat türü rastgele seçildi: ") + tur, {}};
 }
 
+DurumMesaji soru_birakildi() {
+    return {QStringLiteral("Soru kökü sizin yazdığınız gibi bırakıldı; etkinliğin sorusu için "
+                           "\"Etkinliğin Sorusu\" düğmesine basın."),
+            {}};
+}
+
+DurumMesaji etkinligin_sorusu_kondu(const QString &etkinlik) {
+    return {QStringLiteral("Soru kökü etkinliğin sorusuna döndü: ") + etkinlik, {}};
+}
+
 DurumMesaji soru_artik_sigiyor() {
     return {QStringLiteral("Soru kökü artık kâğıda sığıyor; PDF yazılabilir."), {}};
 }

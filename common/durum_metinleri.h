@@ -57,6 +57,11 @@ DurumMesaji tur_kaydi_yok(const QString &tur, bool dosya_var);
 // "Random Oluştur" picked clock type `tur` in the (closed) workbench.
 DurumMesaji rastgele_tur(const QString &tur);
 
+// The exercise changed under a question the teacher wrote herself, which stays as it is.
+DurumMesaji soru_birakildi();
+// "Etkinliğin Sorusu": the question is `etkinlik`'s own again.
+DurumMesaji etkinligin_sorusu_kondu(const QString &etkinlik);
+
 // A question "PDF Yaz" refused as too long has been shortened enough to write.
 DurumMesaji soru_artik_sigiyor();
 

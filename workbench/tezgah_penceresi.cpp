@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -158,9 +159,12 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_tur, &QComboBox::currentTextChanged, birlikte_turler,
             &BirlikteTurler::secileni_degistir);
     connect(birlikte_turler, &BirlikteTurler::degisti, this, &TezgahPenceresi::tasarim_degisti);
+    // The question above the clock, as on the sheet.
+    soru_alani = new SoruAlani;
     onizleme_layout = new QVBoxLayout;
     onizleme_layout->addWidget(birlikte_turler);
     onizleme_layout->addStretch(1);
+    onizleme_layout->addWidget(soru_alani);
     onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
     onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);
@@ -201,6 +205,12 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     sayi_etiketini_guncelle();
     connect(combo_etkinlik, &QComboBox::currentIndexChanged, this,
             &TezgahPenceresi::sayi_etiketini_guncelle);
+    connect(combo_etkinlik, &QComboBox::currentTextChanged, this,
+            &TezgahPenceresi::soruyu_etkinlige_uydur);
+    connect(soru_alani->btn_etkinligin_sorusu, &QPushButton::clicked, this, [this] {
+        soru_alani->etkinligin_sorusunu_koy(combo_etkinlik->currentText());
+        bildir(durum_cubugu, durum_metni::etkinligin_sorusu_kondu(combo_etkinlik->currentText()));
+    });
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
@@ -233,6 +243,7 @@ UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &aya
 
 UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
                                                       TurDahil tur) {
+    const QScopedValueRollback<bool> uygulaniyor(kayit_uygulaniyor, true);
     UygulanmayanDegerler uygulanmayan = renkleri_uygula(ayarlar);
     const auto sec = [&uygulanmayan](QComboBox *kutu, int sira, AyarAlani alan,
                                      const QString &deger) {
@@ -316,4 +327,9 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
                                     ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
                                     : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
     etiketle(etiket_saat_sayisi, spin_saat_sayisi);
+}
+
+void TezgahPenceresi::soruyu_etkinlige_uydur(const QString &etkinlik) {
+    if (!soru_alani->etkinlige_uy(etkinlik) && !kayit_uygulaniyor)
+        bildir(durum_cubugu, durum_metni::soru_birakildi());
 }

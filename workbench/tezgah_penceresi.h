@@ -1,12 +1,13 @@
 #pragma once
 // The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
 // the number of groups, the page grid, the hour order, where the class list goes and colour or
-// black-and-white print, and shows the design in a live preview.
+// black-and-white print, and shows the design in a live preview with the exercise's question.
 // Its quick-PDF, save, restore and page-preview buttons are wired by the main window.
 
 #include "calisma_ayarlari.h"
 #include "durum_metinleri.h"
 #include "onizleme_alani.h"
+#include "soru_alani.h"
 
 #include <QColor>
 #include <QDialog>
@@ -65,8 +66,9 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_tezgah_load = nullptr;
     // "Birlikte Sorulacak Türler", above the preview: the types mixed with the chosen one.
     BirlikteTurler *birlikte_turler = nullptr;
-    // The preview with the button that shows the whole page under it.
+    // The question over the preview, and the button that shows the whole page under it.
     QVBoxLayout *onizleme_layout = nullptr;
+    SoruAlani *soru_alani = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
     QPushButton *btn_kagidi_onizle = nullptr;
     // At the foot: what the last of the workbench's buttons did.
@@ -99,4 +101,8 @@ class TezgahPenceresi : public QDialog {
 
   private:
     void sayi_etiketini_guncelle();
+    void soruyu_etkinlige_uydur(const QString &etkinlik);
+
+    // Set while a stored design is applied: a question it keeps is not the teacher's news.
+    bool kayit_uygulaniyor = false;
 };

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -1234,6 +1235,116 @@ class TestAnalogSaatSistemi : public QObject {
 
         QCOMPARE(p->mutfak->combo_etkinlik->currentText(), yeni_etkinlik);
         QCOMPARE(p->soru_koku_input->toPlainText(), beklenen_kok);
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // Typed in the main window, over several lines, or brought back formatted from the database:
+    // the workbench's "Soru:" shows the same text.
+    void ana_penceredeki_soru_tezgahta_gorunur() {
+        const auto p = pencere_kur();
+        QPlainTextEdit *alan = p->mutfak->soru_alani->metin;
+        QCOMPARE(alan->toPlainText(), beklenen_varsayilanlar().soru_koku);
+        p->soru_koku_input->selectAll();
+        QTest::keyClicks(p->soru_koku_input, QStringLiteral("Ilk satir"));
+        QTest::keyClick(p->soru_koku_input, Qt::Key_Return);
+        QTest::keyClicks(p->soru_koku_input, QStringLiteral("Sonraki satir"));
+        QCOMPARE(alan->toPlainText(), QStringLiteral("Ilk satir\nSonraki satir"));
+
+        CalismaAyarlari kayit = ozel_ayarlar(saat::Yarim);
+        kayit.soru_koku = QStringLiteral("<b>Dikkat:</b> saatleri okuyalım");
+        AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+        QVERIFY2(depo.kaydet(kayit), qPrintable(depo.hata()));
+        p->btn_db_load->click();
+        QCOMPARE(alan->toPlainText(), QStringLiteral("Dikkat: saatleri okuyalım"));
+        QCOMPARE(p->ayarlari_topla().soru_koku, QStringLiteral("Dikkat: saatleri okuyalım"));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    // After her own edit, "Etkinliğin Sorusu" brings back the selected exercise's question in
+    // both windows and says so; undo in the workbench takes it back again.
+    void etkinligin_sorusu_geri_gelir_data() {
+        QTest::addColumn<QString>("etkinlik");
+        for (const QString &e :
+             {etkinlik::SaatiOku, etkinlik::GecenSureyiBul, etkinlik::OkunuslariylaEslestir})
+            QTest::newRow(qPrintable(e)) << e;
+    }
+
+    void etkinligin_sorusu_geri_gelir() {
+        QFETCH(QString, etkinlik);
+        const auto p = pencere_kur();
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+        const QString kendi = QStringLiteral("Saatleri dikkatle okuyalım.");
+        p->soru_koku_input->setPlainText(kendi);
+
+        p->mutfak->soru_alani->btn_etkinligin_sorusu->click();
+        QCOMPARE(p->soru_koku_input->toPlainText(), etkinlik::varsayilan_soru_koku(etkinlik));
+        QCOMPARE(p->mutfak->soru_alani->metin->toPlainText(),
+                 etkinlik::varsayilan_soru_koku(etkinlik));
+        QCOMPARE(p->mutfak->durum_cubugu->currentMessage(),
+                 QStringLiteral("Soru kökü etkinliğin sorusuna döndü: ") + etkinlik);
+
+        p->mutfak->soru_alani->metin->undo();
+        QCOMPARE(p->soru_koku_input->toPlainText(), kendi);
+    }
+
+    // A default follows the newly chosen exercise silently; her own question stays and the
+    // workbench says so. A stored design applied is no change of hers: the window whose button
+    // brought it says what it brought, and the other stays silent.
+    void etkinlik_degisince_soru_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("onceki");
+        QTest::addColumn<QString>("beklenen");
+        QTest::addColumn<QString>("tezgahin_durumu");
+        QTest::addColumn<QString>("ana_durum");
+
+        const auto v = [](const QString &e) { return etkinlik::varsayilan_soru_koku(e); };
+        const QString kendi = QStringLiteral("Saatleri dikkatle okuyalım.");
+        const QString birakildi =
+            QStringLiteral("Soru kökü sizin yazdığınız gibi bırakıldı; etkinliğin sorusu için "
+                           "\"Etkinliğin Sorusu\" düğmesine basın.");
+        using namespace etkinlik;
+        QTest::newRow("teacher: default follows")
+            << "ogretmen" << v(SaatiOku) << v(SaatiGoster) << QString() << QString();
+        QTest::newRow("teacher: own question kept and said")
+            << "ogretmen" << kendi << kendi << birakildi << QString();
+        QTest::newRow("teacher: emptied question kept and said")
+            << "ogretmen" << QString() << QString() << birakildi << QString();
+        QTest::newRow("recall: own question kept, the recall said")
+            << "tur_bazli" << kendi << kendi
+            << QStringLiteral("Son ayarlar getirildi: Yarım (kayıt 1)") << QString();
+        QTest::newRow("restore: the row's question, the main window said")
+            << "geri_yukle" << kendi << QStringLiteral("Kayıtlı soru") << QString()
+            << QStringLiteral("Geri yüklendi: Yarım (kayıt 1)");
+    }
+
+    void etkinlik_degisince_soru() {
+        QFETCH(QString, yol);
+        QFETCH(QString, onceki);
+        QFETCH(QString, beklenen);
+        QFETCH(QString, tezgahin_durumu);
+        QFETCH(QString, ana_durum);
+
+        CalismaAyarlari kayit = ozel_ayarlar(saat::Yarim);
+        kayit.etkinlik = etkinlik::SaatiGoster;
+        kayit.soru_koku = QStringLiteral("Kayıtlı soru");
+        AyarDeposu depo(QStringLiteral("saat_sistemi.db"));
+        QVERIFY2(depo.kaydet(kayit), qPrintable(depo.hata()));
+
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        p->mutfak->soru_alani->metin->setPlainText(onceki);
+        if (yol == QLatin1String("ogretmen"))
+            p->mutfak->combo_etkinlik->setCurrentText(etkinlik::SaatiGoster);
+        else if (yol == QLatin1String("tur_bazli"))
+            p->mutfak->btn_son_ayarlar->click();
+        else
+            p->btn_db_load->click();
+
+        QCOMPARE(p->mutfak->combo_etkinlik->currentText(), etkinlik::SaatiGoster);
+        QCOMPARE(p->soru_koku_input->toPlainText(), beklenen);
+        QCOMPARE(p->mutfak->soru_alani->metin->toPlainText(), beklenen);
+        QCOMPARE(p->mutfak->durum_cubugu->currentMessage(), tezgahin_durumu);
+        QCOMPARE(p->durum_cubugu->currentMessage(), ana_durum);
         QVERIFY(bildirimler.isEmpty());
     }
 

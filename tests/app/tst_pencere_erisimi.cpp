@@ -9,6 +9,7 @@
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
+#include "soru_alani.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -98,6 +100,11 @@ const QList<Adlandirma> &adlar() {
          "💾 DB'ye Kaydet"},
         {"workbench: restore", [](P &p) -> QWidget * { return p.mutfak->btn_tezgah_load; },
          "📂 DB'den Geri Yükle"},
+        {"workbench: question", [](P &p) -> QWidget * { return p.mutfak->soru_alani->metin; },
+         "Soru"},
+        {"workbench: exercise's question",
+         [](P &p) -> QWidget * { return p.mutfak->soru_alani->btn_etkinligin_sorusu; },
+         "Etkinliğin Sorusu"},
         {"workbench: page preview", [](P &p) -> QWidget * { return p.mutfak->btn_kagidi_onizle; },
          "Kâğıdı Önizle"},
     };

@@ -1,6 +1,7 @@
 // The pages of the next write through the real main window: the panel's strip and the
-// "Kâğıt Önizleme" window follow every change, and the clocks they show are those the next
-// "PDF Yaz" writes, read off the hands of the drawn pages and of the written files.
+// "Kâğıt Önizleme" window follow every change (the question typed in either window too), and the
+// clocks they show are those the next "PDF Yaz" writes, read off the hands of the drawn pages and
+// of the written files.
 
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -215,6 +217,36 @@ class TestSayfaOnizlemesi : public QObject {
         QVERIFY(dogru != onceki);
         QTRY_COMPARE_WITH_TIMEOUT(gorunen(w->resim_etiketi), dogru, 10000);
         QCOMPARE(w->baslik_etiketi->text(), QStringLiteral("Sayfa 1"));
+    }
+
+    // Typed in the workbench, the question is the main window's, the panel's and the written
+    // sheet's; the cursors of both fields stay with the text around them.
+    void tezgahta_yazilan_soru_yazilir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        p->soru_koku_input->moveCursor(QTextCursor::End);
+        const int ana_imlec = p->soru_koku_input->textCursor().position();
+
+        QPlainTextEdit *alan = p->mutfak->soru_alani->metin;
+        alan->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(alan, QStringLiteral("Dikkat! "));
+        QCOMPARE(alan->textCursor().position(), 8);
+        QCOMPARE(p->soru_koku_input->textCursor().position(), ana_imlec + 8);
+        const QString soru = QStringLiteral("Dikkat! ") + varsayilan_ayarlar().soru_koku;
+        QCOMPARE(alan->toPlainText(), soru);
+        QCOMPARE(p->soru_koku_input->toPlainText(), soru);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->belgeler().front().ayarlar.soru_koku == soru &&
+                                     panel_guncel(*p),
+                                 10000);
+
+        p->mutfak->btn_hizli_pdf->click();
+        QCOMPARE(acilanlar.size(), 1);
+        const std::unique_ptr<Poppler::Document> belge = Poppler::Document::load(acilanlar.first());
+        QVERIFY(belge);
+        const QString ilk_sayfa = sayfa_metni(*belge->page(0));
+        QVERIFY2(ilk_sayfa.contains(soru), qPrintable(ilk_sayfa));
+        QVERIFY(bildirimler.isEmpty());
     }
 
     void sayfadaki_saat_paneli_degistirir() {

@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -498,6 +499,16 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(degisiklikler.size(), bildirim);
     }
 
+    // The question's field and button are named for a screen reader as they are labelled.
+    void soru_alani_adlari() {
+        TezgahPenceresi t;
+        QCOMPARE(t.soru_alani->metin->accessibleName(), QStringLiteral("Soru"));
+        QCOMPARE(t.soru_alani->btn_etkinligin_sorusu->text(), QStringLiteral("Etkinliğin Sorusu"));
+        QCOMPARE(t.soru_alani->findChild<QLabel *>()->text(), QStringLiteral("<b>Soru:</b>"));
+        QCOMPARE(t.soru_alani->findChild<QLabel *>()->buddy(), t.soru_alani->metin);
+        QCOMPARE(t.soru_alani->metin->toPlainText(), varsayilan_ayarlar().soru_koku);
+    }
+
     void tab_sirasi_saat_sayisindan_yeni_satirlara_gecer() {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
@@ -511,7 +522,8 @@ class TestTezgahPenceresi : public QObject {
         for (QCheckBox *kutu : t.birlikte_turler->kutular())
             if (kutu->text() != t.combo_tur->currentText())
                 beklenen << kutu;
-        beklenen << t.btn_kagidi_onizle;
+        beklenen << t.soru_alani->metin << t.soru_alani->btn_etkinligin_sorusu
+                 << t.btn_kagidi_onizle;
         QCOMPARE(sira, beklenen);
     }
 
@@ -599,8 +611,8 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
-    // The preview sits centred on the right, the button that shows the whole page under it, and
-    // the types asked together above them.
+    // The preview sits centred on the right, the question above it and the button that shows the
+    // whole page under it, and the types asked together at the top.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
         QCOMPARE(t.layout->count(), 2);
@@ -609,15 +621,16 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(1), 2);
         QVBoxLayout *sag = t.onizleme_layout;
-        QCOMPARE(sag->count(), 5);
+        QCOMPARE(sag->count(), 6);
         QCOMPARE(sag->itemAt(0)->widget(), t.birlikte_turler);
         QVERIFY(sag->itemAt(1)->spacerItem());
-        QCOMPARE(sag->itemAt(2)->widget(), t.onizleme_alani);
-        QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
-        QCOMPARE(sag->itemAt(3)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(2)->widget(), t.soru_alani);
+        QCOMPARE(sag->itemAt(3)->widget(), t.onizleme_alani);
         QCOMPARE(sag->itemAt(3)->alignment(), Qt::AlignHCenter);
-        QVERIFY(sag->itemAt(4)->spacerItem());
-        QCOMPARE(sag->stretch(1), sag->stretch(4));
+        QCOMPARE(sag->itemAt(4)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(4)->alignment(), Qt::AlignHCenter);
+        QVERIFY(sag->itemAt(5)->spacerItem());
+        QCOMPARE(sag->stretch(1), sag->stretch(5));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
