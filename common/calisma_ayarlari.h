@@ -20,6 +20,8 @@ struct CalismaAyarlari {
     QString saat_sirasi;    // one of duzen::siralar()
     QString sinif_listesi;  // one of sinif_listesi::secenekler()
     QString baski;          // one of baski::secenekler()
+    QString saat_kaynagi;   // one of saatlerim::kaynaklar()
+    QString saatlerim;      // her own times as she typed them
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

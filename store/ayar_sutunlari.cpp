@@ -2,6 +2,7 @@
 
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 #include "veritabani.h"
 
@@ -32,6 +33,8 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<QString>{"saat_sirasi", &C::saat_sirasi, duzen::Sirayla},
         Sutun<QString>{"sinif_listesi", &C::sinif_listesi, sinif_listesi::KagidinSonunda},
         Sutun<QString>{"baski", &C::baski, baski::Renkli},
+        Sutun<QString>{"saat_kaynagi", &C::saat_kaynagi, saatlerim::Rastgele},
+        Sutun<QString>{"saatlerim", &C::saatlerim, QString()},
     };
     return sutunlar;
 }

@@ -2,6 +2,7 @@
 
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 #include <QFile>
@@ -128,5 +129,7 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.saat_sirasi = duzen::Sirayla;
     a.sinif_listesi = sinif_listesi::KagidinSonunda;
     a.baski = baski::Renkli;
+    a.saat_kaynagi = saatlerim::Rastgele;
+    a.saatlerim.clear();
     return a;
 }
