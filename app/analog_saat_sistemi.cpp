@@ -10,6 +10,7 @@
 #include "kagit_takimi.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "soru_koku.h"
 #include "yazim_raporu.h"
 
@@ -210,6 +211,10 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
         hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
         return;
     }
+    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
+        hata_bildir(cubuk, QStringLiteral("Saatlerim okunamadı"), *yanlis, *yanlis);
+        return;
+    }
     const QList<KagitVeAnahtar> sonuclar =
         gruplarla_yaz(ayarlar, kullanicinin_masaustu(), simdi(), rastgele);
     // The generator has moved on: the pages now show the next set's times.
@@ -309,6 +314,11 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
     if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar.soru_koku)) {
         sayfa_seridi->bildir(*sigmiyor);
         onizleme_penceresi()->bildir(*sigmiyor);
+        return;
+    }
+    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
+        sayfa_seridi->bildir(*yanlis);
+        onizleme_penceresi()->bildir(*yanlis);
         return;
     }
     // A font warning is the write's to report; the pages show what the write would draw with.

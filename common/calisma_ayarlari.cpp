@@ -3,7 +3,6 @@
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
-#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 CalismaAyarlari varsayilan_ayarlar() {
@@ -25,6 +24,5 @@ CalismaAyarlari varsayilan_ayarlar() {
     a.saat_sirasi = duzen::Sirayla;
     a.sinif_listesi = sinif_listesi::KagidinSonunda;
     a.baski = baski::Renkli;
-    a.saat_kaynagi = saatlerim::Rastgele;
     return a;
 }

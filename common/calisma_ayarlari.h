@@ -1,6 +1,8 @@
 #pragma once
 // A plain snapshot of the worksheet settings, taken from both windows when an operation runs.
 
+#include "saatlerim.h"
+
 #include <QString>
 
 struct CalismaAyarlari {
@@ -20,8 +22,8 @@ struct CalismaAyarlari {
     QString saat_sirasi;    // one of duzen::siralar()
     QString sinif_listesi;  // one of sinif_listesi::secenekler()
     QString baski;          // one of baski::secenekler()
-    QString saat_kaynagi;   // one of saatlerim::kaynaklar()
-    QString saatlerim;      // her own times as she typed them
+    QString saat_kaynagi = saatlerim::Rastgele; // one of saatlerim::kaynaklar()
+    QString saatlerim;                          // her own times as she typed them
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

@@ -26,6 +26,8 @@ QString alan_adi(AyarAlani alan) {
         return QStringLiteral("sınıf listesi");
     case AyarAlani::Baski:
         return QStringLiteral("baskı");
+    case AyarAlani::Saatler:
+        return QStringLiteral("saatler");
     }
     return {};
 }

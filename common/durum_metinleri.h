@@ -16,7 +16,8 @@ enum class AyarAlani {
     SayfadakiSaat,
     SaatSirasi,
     SinifListesi,
-    Baski
+    Baski,
+    Saatler
 };
 
 // A stored value that is not one of the window's items: the selection stayed as it was.

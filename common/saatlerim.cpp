@@ -1,5 +1,6 @@
 #include "saatlerim.h"
 
+#include "calisma_ayarlari.h"
 #include "etkinlikler.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,6 @@
 // The teacher's own times for a sheet instead of random ones: the choice, and the reading of what
 // she typed ("8:30 08:30 8.30 20:15", for elapsed time "08:30-09:10") into times of day.
 
-#include "calisma_ayarlari.h"
 #include "gun_vakti.h"
 
 #include <QList>
@@ -10,6 +9,8 @@
 #include <QStringList>
 
 #include <optional>
+
+struct CalismaAyarlari;
 
 namespace saatlerim {
 

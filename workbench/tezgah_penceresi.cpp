@@ -6,6 +6,7 @@
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 #include <QColorDialog>
@@ -13,9 +14,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -144,6 +147,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);
     layout->addLayout(onizleme_layout, 2);
+    saatlerim_kur();
 
     durum_cubugu = new QStatusBar;
     auto *pencere_duzeni = new QVBoxLayout(this);
@@ -189,13 +193,17 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.dakika_renk = renk_adi(renk_dakika);
     ayarlar.saat_turu = combo_tur->currentText();
     ayarlar.rakam_stili = combo_rakam->currentText();
-    ayarlar.saat_sayisi = spin_saat_sayisi->value();
+    // With her times the box shows their count; the stored count stays its own value.
+    ayarlar.saat_sayisi =
+        spin_saat_sayisi->isReadOnly() ? rastgele_saat_sayisi : spin_saat_sayisi->value();
     ayarlar.etkinlik = combo_etkinlik->currentText();
     ayarlar.grup_sayisi = spin_grup_sayisi->value();
     ayarlar.sayfadaki_saat = combo_sayfadaki_saat->currentData().toInt();
     ayarlar.saat_sirasi = combo_saat_sirasi->currentText();
     ayarlar.sinif_listesi = combo_sinif_listesi->currentText();
     ayarlar.baski = combo_baski->currentText();
+    ayarlar.saat_kaynagi = combo_saat_kaynagi->currentText();
+    ayarlar.saatlerim = saatlerim_input->toPlainText();
 }
 
 void TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -223,7 +231,12 @@ UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &aya
     if (tur == TurDahil::Evet)
         metinle_sec(combo_tur, AyarAlani::SaatTuru, ayarlar.saat_turu);
     metinle_sec(combo_rakam, AyarAlani::RakamStili, ayarlar.rakam_stili);
-    spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
+    // Her times first: with them the count box keeps the stored count for "Rastgele".
+    metinle_sec(combo_saat_kaynagi, AyarAlani::Saatler, ayarlar.saat_kaynagi);
+    // Unchanged text is left alone: setting it would report a change.
+    if (saatlerim_input->toPlainText() != ayarlar.saatlerim)
+        saatlerim_input->setPlainText(ayarlar.saatlerim);
+    saat_sayisini_ayarla(ayarlar.saat_sayisi);
     metinle_sec(combo_etkinlik, AyarAlani::Etkinlik, ayarlar.etkinlik);
     spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
     sec(combo_sayfadaki_saat, combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat),
@@ -289,4 +302,60 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
     etiket_saat_sayisi->setText(etkinlik::tanimi(combo_etkinlik->currentText()).iki_saatli()
                                     ? QStringLiteral("<b>PDF'deki Soru Sayısı:</b>")
                                     : QStringLiteral("<b>PDF'deki Saat Sayısı:</b>"));
+}
+
+void TezgahPenceresi::saatlerim_kur() {
+    combo_saat_kaynagi = new QComboBox;
+    combo_saat_kaynagi->addItems(saatlerim::kaynaklar());
+    combo_saat_kaynagi->setAccessibleName(QStringLiteral("Saatler"));
+    saatlerim_input = new QPlainTextEdit;
+    saatlerim_input->setAccessibleName(QStringLiteral("Saatlerim"));
+    // Tab moves on, as from every other field; a blank separates her times as well.
+    saatlerim_input->setTabChangesFocus(true);
+    saatlerim_input->setPlaceholderText(QStringLiteral("08:30 12:10 15:20"));
+    // Three lines: room for a week's lessons without taking the dialog's height.
+    saatlerim_input->setFixedHeight(
+        saatlerim_input->fontMetrics().lineSpacing() * 3 +
+        2 * (saatlerim_input->frameWidth() + int(saatlerim_input->document()->documentMargin())));
+
+    auto *kutu = new QWidget;
+    kutu->setFixedWidth(onizleme_alani->width());
+    auto *duzen = new QGridLayout(kutu);
+    duzen->setContentsMargins(0, 0, 0, 0);
+    duzen->addWidget(new QLabel(QStringLiteral("<b>Saatler:</b>")), 0, 0);
+    duzen->addWidget(combo_saat_kaynagi, 0, 1);
+    duzen->addWidget(new QLabel(QStringLiteral("<b>Saatlerim:</b>")), 1, 0, 1, 2);
+    duzen->addWidget(saatlerim_input, 2, 0, 1, 2);
+    duzen->setColumnStretch(1, 1);
+    // Under the page-preview button, above the column's lower stretch.
+    onizleme_layout->insertWidget(onizleme_layout->count() - 1, kutu, 0, Qt::AlignHCenter);
+
+    connect(combo_saat_kaynagi, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::saat_kaynagini_uygula);
+    connect(saatlerim_input, &QPlainTextEdit::textChanged, this,
+            &TezgahPenceresi::saat_kaynagini_uygula);
+    connect(combo_saat_kaynagi, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::tasarim_degisti);
+    connect(saatlerim_input, &QPlainTextEdit::textChanged, this, &TezgahPenceresi::tasarim_degisti);
+    saat_kaynagini_uygula();
+}
+
+void TezgahPenceresi::saat_kaynagini_uygula() {
+    const bool kendi = combo_saat_kaynagi->currentText() == saatlerim::BenimYazdiklarim;
+    saatlerim_input->setEnabled(kendi);
+    if (kendi && !spin_saat_sayisi->isReadOnly())
+        rastgele_saat_sayisi = spin_saat_sayisi->value();
+    if (!kendi && spin_saat_sayisi->isReadOnly())
+        spin_saat_sayisi->setValue(rastgele_saat_sayisi);
+    spin_saat_sayisi->setReadOnly(kendi);
+    if (kendi)
+        spin_saat_sayisi->setValue(int(saatlerim::girdiler(saatlerim_input->toPlainText()).size()));
+}
+
+void TezgahPenceresi::saat_sayisini_ayarla(int sayi) {
+    if (spin_saat_sayisi->isReadOnly())
+        rastgele_saat_sayisi =
+            qBound(spin_saat_sayisi->minimum(), sayi, spin_saat_sayisi->maximum());
+    else
+        spin_saat_sayisi->setValue(sayi);
 }

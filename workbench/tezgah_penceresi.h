@@ -16,6 +16,7 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStatusBar;
@@ -66,6 +67,10 @@ class TezgahPenceresi : public QDialog {
     QVBoxLayout *onizleme_layout = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
     QPushButton *btn_kagidi_onizle = nullptr;
+    // Under the preview: random times, or the ones typed in "Saatlerim:" (enabled only then); with
+    // hers, the count shows how many she typed and cannot be changed.
+    QComboBox *combo_saat_kaynagi = nullptr;
+    QPlainTextEdit *saatlerim_input = nullptr;
     // At the foot: what the last of the workbench's buttons did.
     QStatusBar *durum_cubugu = nullptr;
 
@@ -94,4 +99,10 @@ class TezgahPenceresi : public QDialog {
 
   private:
     void sayi_etiketini_guncelle();
+    void saatlerim_kur();
+    // Shows her times' count in the count box, or gives the box its own value back.
+    void saat_kaynagini_uygula();
+    // The count's own value: shown, or kept while her times stand in the box.
+    void saat_sayisini_ayarla(int sayi);
+    int rastgele_saat_sayisi = 0;
 };

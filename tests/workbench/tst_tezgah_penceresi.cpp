@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -376,7 +377,7 @@ class TestTezgahPenceresi : public QObject {
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
             t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
-            t.btn_tezgah_load,  t.btn_kagidi_onizle};
+            t.btn_tezgah_load,  t.btn_kagidi_onizle,    t.combo_saat_kaynagi};
         QCOMPARE(sira, beklenen);
     }
 
@@ -473,14 +474,15 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(1), 2);
         QVBoxLayout *sag = t.onizleme_layout;
-        QCOMPARE(sag->count(), 4);
+        QCOMPARE(sag->count(), 5);
         QVERIFY(sag->itemAt(0)->spacerItem());
         QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
         QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
         QCOMPARE(sag->itemAt(2)->widget(), t.btn_kagidi_onizle);
         QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
-        QVERIFY(sag->itemAt(3)->spacerItem());
-        QCOMPARE(sag->stretch(0), sag->stretch(3));
+        QVERIFY(sag->itemAt(3)->widget()->isAncestorOf(t.saatlerim_input));
+        QVERIFY(sag->itemAt(4)->spacerItem());
+        QCOMPARE(sag->stretch(0), sag->stretch(4));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
