@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr int EnAzSaatSayisi = 1;
+
 const QString renk_butonu_stili =
     QStringLiteral("background-color: #ecf0f1; border: 1px solid #bdc3c7; padding: 5px;");
 
@@ -74,7 +76,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(combo_rakam);
 
     spin_saat_sayisi = new QSpinBox;
-    spin_saat_sayisi->setRange(1, 50);
+    spin_saat_sayisi->setRange(EnAzSaatSayisi, 50);
     spin_saat_sayisi->setValue(varsayilan.saat_sayisi);
     etiket_saat_sayisi = new QLabel;
     ayarlar_layout->addWidget(etiket_saat_sayisi);
@@ -343,19 +345,22 @@ void TezgahPenceresi::saatlerim_kur() {
 void TezgahPenceresi::saat_kaynagini_uygula() {
     const bool kendi = combo_saat_kaynagi->currentText() == saatlerim::BenimYazdiklarim;
     saatlerim_input->setEnabled(kendi);
-    if (kendi && !spin_saat_sayisi->isReadOnly())
-        rastgele_saat_sayisi = spin_saat_sayisi->value();
-    if (!kendi && spin_saat_sayisi->isReadOnly())
-        spin_saat_sayisi->setValue(rastgele_saat_sayisi);
-    spin_saat_sayisi->setReadOnly(kendi);
+    if (kendi != spin_saat_sayisi->isReadOnly()) {
+        if (kendi)
+            rastgele_saat_sayisi = spin_saat_sayisi->value();
+        spin_saat_sayisi->setReadOnly(kendi);
+        // An empty field shows none rather than one.
+        spin_saat_sayisi->setMinimum(kendi ? 0 : EnAzSaatSayisi);
+        if (!kendi)
+            spin_saat_sayisi->setValue(rastgele_saat_sayisi);
+    }
     if (kendi)
         spin_saat_sayisi->setValue(int(saatlerim::girdiler(saatlerim_input->toPlainText()).size()));
 }
 
 void TezgahPenceresi::saat_sayisini_ayarla(int sayi) {
     if (spin_saat_sayisi->isReadOnly())
-        rastgele_saat_sayisi =
-            qBound(spin_saat_sayisi->minimum(), sayi, spin_saat_sayisi->maximum());
+        rastgele_saat_sayisi = qBound(EnAzSaatSayisi, sayi, spin_saat_sayisi->maximum());
     else
         spin_saat_sayisi->setValue(sayi);
 }

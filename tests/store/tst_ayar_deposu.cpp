@@ -121,6 +121,9 @@ class TstAyarDeposu : public QObject {
     void classListAndPrint_readAsStored_data();
     void classListAndPrint_readAsStored();
     void statements_comeFromTheDescription();
+    void ownTimes_roundTrip_data();
+    void ownTimes_roundTrip();
+    void tableBeforeOwnTimes_readsRandomThenSaveAddsThem();
     void descriptionOneEntryLonger_migratesAndReadsOlderRows_data();
     void descriptionOneEntryLonger_migratesAndReadsOlderRows();
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data();
@@ -420,6 +423,68 @@ void TstAyarDeposu::statements_comeFromTheDescription() {
     // Only a column with a value for older rows is added to a table made before it.
     QVERIFY(ayar_sql::sonradan_eklenir(sutunlar.last()));
     QVERIFY(!ayar_sql::sonradan_eklenir(sutunlar.first()));
+}
+
+void TstAyarDeposu::ownTimes_roundTrip_data() {
+    QTest::addColumn<QString>("kaynak");
+    QTest::addColumn<QString>("saatler");
+    QTest::newRow("random, an old text kept") << saatlerim::Rastgele << "8:30 9:10";
+    QTest::newRow("hers, on lines and with commas")
+        << saatlerim::BenimYazdiklarim << "08:30, 12:10;\n15:20\t20:15\n";
+    QTest::newRow("hers, pairs with an en dash")
+        << saatlerim::BenimYazdiklarim << "08:30–09:10 13:00 - 15:45";
+    QTest::newRow("hers, a wrong entry kept to be mended")
+        << saatlerim::BenimYazdiklarim << "25:70 'x'; DROP TABLE ayarlar";
+    QTest::newRow("hers, nothing typed") << saatlerim::BenimYazdiklarim << "";
+}
+
+// Her choice and her text exactly as typed, in their own columns, by restore and by recall.
+void TstAyarDeposu::ownTimes_roundTrip() {
+    QFETCH(QString, kaynak);
+    QFETCH(QString, saatler);
+    CalismaAyarlari a = ornek(saat::CeyrekGece);
+    a.saat_kaynagi = kaynak;
+    a.saatlerim = saatler;
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT saat_kaynagi, saatlerim FROM ayarlar")),
+             QStringList{kaynak + u'|' + saatler});
+    QCOMPARE(depo.en_eski_kayit(), std::optional(a));
+    QCOMPARE(AyarDeposu(yol).turun_son_kaydi(saat::CeyrekGece), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+// A database of the program before her own times: its rows read as random times with nothing
+// typed, whatever the teacher had on screen then; a save adds both columns and keeps hers.
+void TstAyarDeposu::tableBeforeOwnTimes_readsRandomThenSaveAddsThem() {
+    const AyarSutunlari tum = ayar_sutunlari();
+    CalismaAyarlari eski = ornek(saat::Yarim, QStringLiteral("eski soru"));
+    eski.saat_kaynagi = saatlerim::BenimYazdiklarim;
+    eski.saatlerim = QStringLiteral("08:30");
+    {
+        AyarDeposu onceki(yol, tum.first(tum.size() - 2));
+        QVERIFY2(onceki.kaydet(eski), qPrintable(onceki.hata()));
+    }
+    QCOMPARE(Ham(yol).satirlar(SutunlariListele), Sutunlar.mid(0, Sutunlar.size() - 2));
+    CalismaAyarlari okunan = eski;
+    okunan.saat_kaynagi = saatlerim::Rastgele;
+    okunan.saatlerim.clear();
+    AyarDeposu depo(yol);
+    QCOMPARE(depo.en_eski_kayit(), std::optional(okunan));
+
+    CalismaAyarlari yeni = ornek(saat::TamSaat, QStringLiteral("yeni soru"));
+    yeni.saat_kaynagi = saatlerim::BenimYazdiklarim;
+    yeni.saatlerim = QStringLiteral("08:30 12:10 15:20");
+    QVERIFY2(depo.kaydet(yeni), qPrintable(depo.hata()));
+    QCOMPARE(Ham(yol).satirlar(SutunlariListele), Sutunlar);
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral(
+                 "SELECT quote(saat_kaynagi), quote(saatlerim) FROM ayarlar ORDER BY id")),
+             (QStringList{QStringLiteral("NULL|NULL"),
+                          QStringLiteral("'Benim Yazdıklarım'|'08:30 12:10 15:20'")}));
+    QCOMPARE(depo.en_eski_kayit(), std::optional(okunan));
+    QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::optional(yeni));
+    QVERIFY(depo.hata().isEmpty());
 }
 
 void TstAyarDeposu::descriptionOneEntryLonger_migratesAndReadsOlderRows_data() {

@@ -10,6 +10,7 @@
 #include "gri_resim.h"
 #include "renk.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "tezgah_penceresi.h"
 
 #include <QComboBox>
@@ -824,6 +825,69 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(tasarim(t), once);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), cop);
+    }
+
+    // "Saatler:" offers random times first; her own make the count show how many she typed, not
+    // to be changed, and "Rastgele" gives the count its own value back.
+    void saatlerim_sayiyi_gosterir_ve_geri_verir() {
+        TezgahPenceresi t;
+        QCOMPARE(ogeler(t.combo_saat_kaynagi), saatlerim::kaynaklar());
+        QCOMPARE(t.combo_saat_kaynagi->currentText(), saatlerim::Rastgele);
+        QCOMPARE(t.combo_saat_kaynagi->accessibleName(), QStringLiteral("Saatler"));
+        QCOMPARE(t.saatlerim_input->accessibleName(), QStringLiteral("Saatlerim"));
+        QVERIFY(!t.saatlerim_input->isEnabled());
+        t.spin_saat_sayisi->setValue(23);
+
+        QSignalSpy degisiklikler(&t, &TezgahPenceresi::tasarim_degisti);
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::BenimYazdiklarim);
+        QVERIFY(t.saatlerim_input->isEnabled());
+        QVERIFY(t.spin_saat_sayisi->isReadOnly());
+        QCOMPARE(t.spin_saat_sayisi->value(), 0);
+        t.saatlerim_input->setPlainText(QStringLiteral("08:30, 12:10;\n15:20 25:70"));
+        QCOMPARE(t.spin_saat_sayisi->value(), 4);
+        QVERIFY(degisiklikler.size() >= 2);
+        const CalismaAyarlari a = tasarim(t);
+        QCOMPARE(a.saat_kaynagi, saatlerim::BenimYazdiklarim);
+        QCOMPARE(a.saatlerim, QStringLiteral("08:30, 12:10;\n15:20 25:70"));
+        QCOMPARE(a.saat_sayisi, 23);
+
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        QVERIFY(!t.saatlerim_input->isEnabled());
+        QVERIFY(!t.spin_saat_sayisi->isReadOnly());
+        QCOMPARE(t.spin_saat_sayisi->value(), 23);
+        QCOMPARE(tasarim(t).saatlerim, a.saatlerim);
+    }
+
+    void saatlerim_uygulanir_data() {
+        QTest::addColumn<QString>("once"); // the workbench's choice before the row is applied
+        QTest::addColumn<QString>("kaynak");
+        QTest::addColumn<int>("gorunen"); // the count box shows
+        QTest::newRow("random row over her times")
+            << saatlerim::BenimYazdiklarim << saatlerim::Rastgele << 31;
+        QTest::newRow("her row over random")
+            << saatlerim::Rastgele << saatlerim::BenimYazdiklarim << 2;
+        QTest::newRow("her row over her times")
+            << saatlerim::BenimYazdiklarim << saatlerim::BenimYazdiklarim << 2;
+    }
+
+    // A stored row brings back her choice, her text and the count's own value, whatever the
+    // workbench showed before.
+    void saatlerim_uygulanir() {
+        QFETCH(QString, once);
+        QFETCH(QString, kaynak);
+        QFETCH(int, gorunen);
+        TezgahPenceresi t;
+        t.combo_saat_kaynagi->setCurrentText(once);
+        t.saatlerim_input->setPlainText(QStringLiteral("7:00 8:00 9:00"));
+        CalismaAyarlari a = tasarim(t);
+        a.saat_kaynagi = kaynak;
+        a.saatlerim = QStringLiteral("10:00-10:40 11:00-12:00");
+        a.saat_sayisi = 31;
+        QCOMPARE(t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Evet), UygulanmayanDegerler());
+        QCOMPARE(tasarim(t), a);
+        QCOMPARE(t.spin_saat_sayisi->value(), gorunen);
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        QCOMPARE(t.spin_saat_sayisi->value(), 31);
     }
 };
 
