@@ -53,8 +53,11 @@ QList<QList<Soru>> saatlerimle_planla(const CalismaAyarlari &ayarlar,
                                       QRandomGenerator &rastgele) {
     const bool karisik = ayarlar.saat_sirasi == duzen::Karisik;
     const int farkli = karisik ? farkli_siralar(vakitler, grup_sayisi) : 1;
+    const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
     QList<QList<saatlerim::Vakit>> siralar;
-    while (siralar.size() < grup_sayisi) {
+    QList<QList<Soru>> gruplar;
+    // Each group is planned whole before the next draws, so the first is a single sheet's.
+    while (gruplar.size() < grup_sayisi) {
         QList<int> sira;
         for (int i = 0; i < vakitler.size(); ++i)
             sira << i;
@@ -66,10 +69,7 @@ QList<QList<Soru>> saatlerimle_planla(const CalismaAyarlari &ayarlar,
         if (siralar.size() < farkli && siralar.contains(dizi))
             continue;
         siralar << dizi;
-    }
-    const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
-    QList<QList<Soru>> gruplar;
-    for (const QList<saatlerim::Vakit> &dizi : siralar)
         gruplar << sorulari(dizi, e, rastgele);
+    }
     return gruplar;
 }

@@ -248,26 +248,38 @@ void TstSaatlerimKagidi::karisik_eachGroupShufflesHerTimes() {
 }
 
 void TstSaatlerimKagidi::gruplar_differWhileHerTimesAllow_data() {
+    QTest::addColumn<QString>("etkinlik");
     QTest::addColumn<QString>("saatler");
     QTest::addColumn<QString>("sira");
     QTest::addColumn<int>("farkli"); // different sheets among four groups
-    QTest::newRow("in order: every group the same") << "08:30 12:10 15:20" << duzen::Sirayla << 1;
-    QTest::newRow("shuffled: four orders of three") << "08:30 12:10 15:20" << duzen::Karisik << 4;
-    QTest::newRow("shuffled: two times have two orders") << "08:30 12:10" << duzen::Karisik << 2;
+    using etkinlik::SaatiOku;
+    QTest::newRow("in order: every group the same")
+        << SaatiOku << "08:30 12:10 15:20" << duzen::Sirayla << 1;
+    QTest::newRow("shuffled: four orders of three")
+        << SaatiOku << "08:30 12:10 15:20" << duzen::Karisik << 4;
+    QTest::newRow("shuffled: two times have two orders")
+        << SaatiOku << "08:30 12:10" << duzen::Karisik << 2;
     QTest::newRow("shuffled: a repeated time, three orders")
-        << "08:30 08:30 12:10" << duzen::Karisik << 3;
-    QTest::newRow("shuffled: one time alone") << "08:30" << duzen::Karisik << 1;
+        << SaatiOku << "08:30 08:30 12:10" << duzen::Karisik << 3;
+    QTest::newRow("shuffled: one time alone") << SaatiOku << "08:30" << duzen::Karisik << 1;
+    QTest::newRow("matching, shuffled: four sheets")
+        << etkinlik::SaatleriEslestir << "08:30 12:10 15:20 20:15 07:05 10:10 11:11"
+        << duzen::Karisik << 4;
 }
 
 // Never more sheets asked for than there are orders: the plan still ends.
 void TstSaatlerimKagidi::gruplar_differWhileHerTimesAllow() {
+    QFETCH(QString, etkinlik);
     QFETCH(QString, saatler);
     QFETCH(QString, sira);
     QFETCH(int, farkli);
-    const CalismaAyarlari a = kendi_ayarlar(etkinlik::SaatiOku, saatler, sira);
+    const CalismaAyarlari a = kendi_ayarlar(etkinlik, saatler, sira);
     QRandomGenerator rastgele(1);
     const QList<QList<Soru>> gruplar = gruplari_belirle(a, 4, rastgele);
     QCOMPARE(gruplar.size(), 4);
+    // Group A is what a single sheet of the same generator holds.
+    QRandomGenerator tek(1);
+    QCOMPARE(sorulari_belirle(a, tek), gruplar[0]);
     QList<QList<Soru>> ayri;
     for (const QList<Soru> &g : gruplar) {
         QCOMPARE(g.size(), saatlerim::girdiler(saatler).size());
