@@ -9,6 +9,7 @@
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "soru_koku.h"
 #include "yazim_beklemesi.h"
 #include "yazim_raporu.h"
@@ -225,6 +226,10 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
         sigmayan_soru.gosterildi(cubuk, *sigmiyor);
         return;
     }
+    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
+        hata_bildir(cubuk, QStringLiteral("Saatlerim okunamadı"), *yanlis, *yanlis);
+        return;
+    }
     const QList<KagitVeAnahtar> sonuclar =
         takimi_yaz(ayarlar, kullanicinin_masaustu(), simdi(), *siradaki_takim);
     QList<KagitVeAnahtar> yazilanlar;
@@ -316,6 +321,11 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
         return;
     }
     sigmayan_soru.eskidi(durum_metni::soru_artik_sigiyor());
+    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
+        sayfa_seridi->bildir(*yanlis);
+        onizleme_penceresi()->bildir(*yanlis);
+        return;
+    }
     // A font warning is the write's to report; the pages show what the write would draw with.
     QStringList uyarilar;
     std::vector<BelgeTanimi> takim = siradaki_takim->belgeler(ayarlar, simdi(), uyarilar);

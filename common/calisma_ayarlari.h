@@ -2,6 +2,7 @@
 // A plain snapshot of the worksheet settings, taken from both windows when an operation runs.
 
 #include "bolum.h"
+#include "saatlerim.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ struct CalismaAyarlari {
     // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu and
     // soru_koku above.
     QList<Bolum> ek_bolumler;
+    QString saat_kaynagi = saatlerim::Rastgele; // one of saatlerim::kaynaklar()
+    QString saatlerim;                          // her own times as she typed them
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

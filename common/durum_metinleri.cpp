@@ -36,6 +36,8 @@ QString alan_adi(AyarAlani alan) {
         return QStringLiteral("baskı");
     case AyarAlani::BirlikteTur:
         return QStringLiteral("birlikte sorulacak tür");
+    case AyarAlani::Saatler:
+        return QStringLiteral("saatler");
     }
     return {};
 }

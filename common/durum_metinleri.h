@@ -21,7 +21,8 @@ enum class AyarAlani {
     SaatSirasi,
     SinifListesi,
     Baski,
-    BirlikteTur
+    BirlikteTur,
+    Saatler
 };
 
 // A stored value that is not one of the window's items, or no colour: the selection, or the

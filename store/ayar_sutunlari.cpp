@@ -2,6 +2,7 @@
 
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 #include "veritabani.h"
 
@@ -33,6 +34,8 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<QString>{"sinif_listesi", &C::sinif_listesi, sinif_listesi::KagidinSonunda},
         Sutun<QString>{"baski", &C::baski, baski::Renkli},
         Sutun<QStringList>{"birlikte_turler", &C::birlikte_turler, QStringList()},
+        Sutun<QString>{"saat_kaynagi", &C::saat_kaynagi, saatlerim::Rastgele},
+        Sutun<QString>{"saatlerim", &C::saatlerim, QString()},
     };
     return sutunlar;
 }

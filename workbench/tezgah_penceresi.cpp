@@ -9,6 +9,7 @@
 #include "etkinlikler.h"
 #include "renk.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 #include <QColorDialog>
@@ -16,13 +17,17 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int EnAzSaatSayisi = 1;
 
 const QString renk_butonu_stili =
     QStringLiteral("background-color: #ecf0f1; border: 1px solid #bdc3c7; padding: 5px;");
@@ -87,7 +92,7 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     ayarlar_layout->addWidget(combo_rakam);
 
     spin_saat_sayisi = new QSpinBox;
-    spin_saat_sayisi->setRange(1, 50);
+    spin_saat_sayisi->setRange(EnAzSaatSayisi, 50);
     spin_saat_sayisi->setValue(varsayilan.saat_sayisi);
     etiket_saat_sayisi = new QLabel;
     ayarlar_layout->addWidget(etiket_saat_sayisi);
@@ -154,17 +159,23 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     btn_kagidi_onizle = buton(QStringLiteral("Kâğıdı Önizle"),
                               QStringLiteral("background-color: #099369; color: white; "
                                              "font-weight: bold; padding: 8px;"));
-    // At the top beside the settings: the column under the type has no room left on a laptop.
+    // Between the settings and the preview, what a sheet asks beyond one type of random clocks:
+    // the left column has no room left on a laptop.
+    bolum_layout = new QVBoxLayout;
+    // The question on top, as on the sheet.
+    soru_alani = new SoruAlani;
+    bolum_layout->addWidget(soru_alani);
     birlikte_turler = new BirlikteTurler(combo_tur->currentText());
     connect(combo_tur, &QComboBox::currentTextChanged, birlikte_turler,
             &BirlikteTurler::secileni_degistir);
     connect(birlikte_turler, &BirlikteTurler::degisti, this, &TezgahPenceresi::tasarim_degisti);
-    // The question above the clock, as on the sheet.
-    soru_alani = new SoruAlani;
+    bolum_layout->addWidget(birlikte_turler);
+    saatlerim_kur();
+    bolum_layout->addStretch(1);
+    layout->addLayout(bolum_layout, 1);
+
     onizleme_layout = new QVBoxLayout;
-    onizleme_layout->addWidget(birlikte_turler);
     onizleme_layout->addStretch(1);
-    onizleme_layout->addWidget(soru_alani);
     onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
     onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);
@@ -218,7 +229,9 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
         ayarlar.*r.ad = renk_adi(this->*r.renk);
     ayarlar.saat_turu = combo_tur->currentText();
     ayarlar.rakam_stili = combo_rakam->currentText();
-    ayarlar.saat_sayisi = spin_saat_sayisi->value();
+    // With her times the box shows their count; the stored count stays its own value.
+    ayarlar.saat_sayisi =
+        spin_saat_sayisi->isReadOnly() ? rastgele_saat_sayisi : spin_saat_sayisi->value();
     ayarlar.etkinlik = combo_etkinlik->currentText();
     ayarlar.grup_sayisi = spin_grup_sayisi->value();
     ayarlar.sayfadaki_saat = combo_sayfadaki_saat->currentData().toInt();
@@ -226,6 +239,8 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.sinif_listesi = combo_sinif_listesi->currentText();
     ayarlar.baski = combo_baski->currentText();
     ayarlar.birlikte_turler = birlikte_turler->birlikte();
+    ayarlar.saat_kaynagi = combo_saat_kaynagi->currentText();
+    ayarlar.saatlerim = saatlerim_input->toPlainText();
 }
 
 UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -258,7 +273,12 @@ UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &aya
     if (tur == TurDahil::Evet)
         metinle_sec(combo_tur, AyarAlani::SaatTuru, ayarlar.saat_turu);
     metinle_sec(combo_rakam, AyarAlani::RakamStili, ayarlar.rakam_stili);
-    spin_saat_sayisi->setValue(ayarlar.saat_sayisi);
+    // Her times first: with them the count box keeps the stored count for "Rastgele".
+    metinle_sec(combo_saat_kaynagi, AyarAlani::Saatler, ayarlar.saat_kaynagi);
+    // Unchanged text is left alone: setting it would report a change.
+    if (saatlerim_input->toPlainText() != ayarlar.saatlerim)
+        saatlerim_input->setPlainText(ayarlar.saatlerim);
+    saat_sayisini_ayarla(ayarlar.saat_sayisi);
     metinle_sec(combo_etkinlik, AyarAlani::Etkinlik, ayarlar.etkinlik);
     spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
     sec(combo_sayfadaki_saat, combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat),
@@ -332,4 +352,57 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
 void TezgahPenceresi::soruyu_etkinlige_uydur(const QString &etkinlik) {
     if (!soru_alani->etkinlige_uy(etkinlik) && !kayit_uygulaniyor)
         bildir(durum_cubugu, durum_metni::soru_birakildi());
+}
+
+void TezgahPenceresi::saatlerim_kur() {
+    combo_saat_kaynagi = new QComboBox;
+    combo_saat_kaynagi->addItems(saatlerim::kaynaklar());
+    saatlerim_input = new QPlainTextEdit;
+    // Tab moves on, as from every other field; a blank separates her times as well.
+    saatlerim_input->setTabChangesFocus(true);
+    saatlerim_input->setPlaceholderText(QStringLiteral("08:30 12:10 15:20"));
+    // Three lines: room for a week's lessons without taking the dialog's height.
+    saatlerim_input->setFixedHeight(
+        saatlerim_input->fontMetrics().lineSpacing() * 3 +
+        2 * (saatlerim_input->frameWidth() + int(saatlerim_input->document()->documentMargin())));
+
+    auto *duzen = new QGridLayout;
+    duzen->addWidget(etiket(QStringLiteral("<b>Saatler:</b>"), combo_saat_kaynagi), 0, 0);
+    duzen->addWidget(combo_saat_kaynagi, 0, 1);
+    duzen->addWidget(etiket(QStringLiteral("<b>Saatlerim:</b>"), saatlerim_input), 1, 0, 1, 2);
+    duzen->addWidget(saatlerim_input, 2, 0, 1, 2);
+    duzen->setColumnStretch(1, 1);
+    bolum_layout->addLayout(duzen);
+
+    connect(combo_saat_kaynagi, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::saat_kaynagini_uygula);
+    connect(saatlerim_input, &QPlainTextEdit::textChanged, this,
+            &TezgahPenceresi::saat_kaynagini_uygula);
+    connect(combo_saat_kaynagi, &QComboBox::currentIndexChanged, this,
+            &TezgahPenceresi::tasarim_degisti);
+    connect(saatlerim_input, &QPlainTextEdit::textChanged, this, &TezgahPenceresi::tasarim_degisti);
+    saat_kaynagini_uygula();
+}
+
+void TezgahPenceresi::saat_kaynagini_uygula() {
+    const bool kendi = combo_saat_kaynagi->currentText() == saatlerim::BenimYazdiklarim;
+    saatlerim_input->setEnabled(kendi);
+    if (kendi != spin_saat_sayisi->isReadOnly()) {
+        if (kendi)
+            rastgele_saat_sayisi = spin_saat_sayisi->value();
+        spin_saat_sayisi->setReadOnly(kendi);
+        // An empty field shows none rather than one.
+        spin_saat_sayisi->setMinimum(kendi ? 0 : EnAzSaatSayisi);
+        if (!kendi)
+            spin_saat_sayisi->setValue(rastgele_saat_sayisi);
+    }
+    if (kendi)
+        spin_saat_sayisi->setValue(int(saatlerim::girdiler(saatlerim_input->toPlainText()).size()));
+}
+
+void TezgahPenceresi::saat_sayisini_ayarla(int sayi) {
+    if (spin_saat_sayisi->isReadOnly())
+        rastgele_saat_sayisi = qBound(EnAzSaatSayisi, sayi, spin_saat_sayisi->maximum());
+    else
+        spin_saat_sayisi->setValue(sayi);
 }

@@ -18,6 +18,7 @@ class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QStatusBar;
@@ -64,13 +65,20 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
     QPushButton *btn_tezgah_load = nullptr;
-    // "Birlikte Sorulacak Türler", above the preview: the types mixed with the chosen one.
-    BirlikteTurler *birlikte_turler = nullptr;
-    // The question over the preview, and the button that shows the whole page under it.
-    QVBoxLayout *onizleme_layout = nullptr;
+    // Between the settings and the preview: the question, the types asked together and her own
+    // times.
+    QVBoxLayout *bolum_layout = nullptr;
     SoruAlani *soru_alani = nullptr;
+    // "Birlikte Sorulacak Türler": the types mixed with the chosen one.
+    BirlikteTurler *birlikte_turler = nullptr;
+    // The preview with the button that shows the whole page under it.
+    QVBoxLayout *onizleme_layout = nullptr;
     OnizlemeAlani *onizleme_alani = nullptr;
     QPushButton *btn_kagidi_onizle = nullptr;
+    // Random times, or the ones typed in "Saatlerim:" (enabled only then); with
+    // hers, the count shows how many she typed and cannot be changed.
+    QComboBox *combo_saat_kaynagi = nullptr;
+    QPlainTextEdit *saatlerim_input = nullptr;
     // At the foot: what the last of the workbench's buttons did.
     QStatusBar *durum_cubugu = nullptr;
 
@@ -105,4 +113,11 @@ class TezgahPenceresi : public QDialog {
 
     // Set while a stored design is applied: a question it keeps is not the teacher's news.
     bool kayit_uygulaniyor = false;
+
+    void saatlerim_kur();
+    // Shows her times' count in the count box, or gives the box its own value back.
+    void saat_kaynagini_uygula();
+    // The count's own value: shown, or kept while her times stand in the box.
+    void saat_sayisini_ayarla(int sayi);
+    int rastgele_saat_sayisi = 0;
 };

@@ -3,9 +3,11 @@
 #include "etkinlikler.h"
 #include "saat_havuzu.h"
 #include "saat_turleri.h"
+#include "saatlerim_plani.h"
 #include "sayfa_duzeni.h"
 #include "tur_dagilimi.h"
 
+#include <optional>
 #include <utility>
 #include <variant>
 
@@ -62,8 +64,8 @@ bool sayfada_var(const QList<Soru> &sorular, qsizetype sayfa_basi, GunVakti vaki
     return false;
 }
 
-// Where each of a matching page's times stands in the right-hand column: a uniform order in which,
-// from two rows on, no time stands in its own clock's row.
+} // namespace
+
 void satirlari_karistir(QList<Soru> &sorular, qsizetype bas, qsizetype son,
                         QRandomGenerator &rastgele) {
     const int adet = int(son - bas);
@@ -80,6 +82,8 @@ void satirlari_karistir(QList<Soru> &sorular, qsizetype bas, qsizetype son,
     for (int i = 0; i < adet; ++i)
         sorular[bas + i].eslesen_satir = sira[i];
 }
+
+namespace {
 
 QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, Havuz baslangic) {
     const etkinlik::Tanim &e = etkinlik::tanimi(ayarlar.etkinlik);
@@ -114,9 +118,20 @@ QList<Soru> planla(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele, H
     return sorular;
 }
 
+// Her own times, when she asked for them and they can be read; the write and the screen refuse
+// an unreadable entry before any plan is made.
+std::optional<QList<saatlerim::Vakit>> okunan_saatler(const CalismaAyarlari &ayarlar) {
+    const std::optional<saatlerim::Okuma> okuma = saatlerim::ayarlardan(ayarlar);
+    if (!okuma || !okuma->hata.isEmpty())
+        return std::nullopt;
+    return okuma->vakitler;
+}
+
 } // namespace
 
 QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &rastgele) {
+    if (const std::optional<QList<saatlerim::Vakit>> kendi = okunan_saatler(ayarlar))
+        return saatlerimle_planla(ayarlar, *kendi, 1, rastgele).first();
     return planla(ayarlar, rastgele,
                   ayarlar.saat_sirasi == duzen::Karisik ? Havuz::Karisik : Havuz::Sirali);
 }
@@ -124,6 +139,8 @@ QList<Soru> sorulari_belirle(const CalismaAyarlari &ayarlar, QRandomGenerator &r
 QList<QList<Soru>> gruplari_belirle(const CalismaAyarlari &ayarlar, int grup_sayisi,
                                     QRandomGenerator &rastgele) {
     const int adet = qBound(1, grup_sayisi, grup::EnFazla);
+    if (const std::optional<QList<saatlerim::Vakit>> kendi = okunan_saatler(ayarlar))
+        return saatlerimle_planla(ayarlar, *kendi, adet, rastgele);
     QList<QList<Soru>> gruplar{sorulari_belirle(ayarlar, rastgele)};
     while (gruplar.size() < adet) {
         // Even one "Tam Saat" clock has twelve possible sheets, more than there are groups, so

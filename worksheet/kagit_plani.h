@@ -30,6 +30,15 @@ int dakika_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 // quarter types, five minutes up to 2 h 55 for "Saatler 5'in Katları", any up to 3 h 59 otherwise.
 int sure_sec(const QString &saat_turu, QRandomGenerator &rastgele);
 
+// Where each of the matching questions `bas` to `son` (one page) finds its time in the right-hand
+// column: a uniform order in which, from two rows on, no time stands in its own clock's row.
+void satirlari_karistir(QList<Soru> &sorular, qsizetype bas, qsizetype son,
+                        QRandomGenerator &rastgele);
+
+// Both planners below take the teacher's own times instead of random ones when she asked for them
+// and they can be read (saatlerimle_planla); the write and the screens refuse an unreadable entry
+// before planning, so its random times are never shown.
+
 // One question per clock count (clamped to 1-50): the given clock's hour from the hour pool (in
 // order from 1, or shuffled before the first clock when the hour order is "Karışık") and its
 // minute from its clock type, a morning time; then, as the exercise asks, its span (in the steps

@@ -12,6 +12,7 @@
 #include "ham_veritabani.h"
 #include "imza.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "soru_koku.h"
 
 #include <QComboBox>
@@ -1628,6 +1629,88 @@ class TestAnalogSaatSistemi : public QObject {
         p->btn_pdf->click();
         QVERIFY(QFile::exists(cikti(QString())));
         QVERIFY(QFile::exists(cikti(anahtar_eki)));
+        QVERIFY(bildirimler.isEmpty());
+    }
+
+    void yanlis_saatlerim_yazilmaz_data() {
+        QTest::addColumn<QString>("etkinlik");
+        QTest::addColumn<QString>("saatler");
+        QTest::addColumn<bool>("tezgahtan");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("out of range, main window")
+            << etkinlik::SaatiOku << "08:30 12:10 25:70" << false
+            << "Saatlerim, 3. saat '25:70': saat 0–23, dakika 0–59 olmalı";
+        QTest::newRow("not a time, workbench")
+            << etkinlik::SaatiGoster << "8:30\n8:3a" << true
+            << "Saatlerim, 2. saat '8:3a': saat ve dakika 08:30 ya da 8.30 gibi yazılmalı";
+        QTest::newRow("a pair ending before it starts")
+            << etkinlik::GecenSureyiBul << "08:30-09:10; 09:10-08:30" << false
+            << "Saatlerim, 2. saat '09:10-08:30': bitiş başlangıçtan sonra olmalı";
+        QTest::newRow("nothing typed")
+            << etkinlik::SaatiOku << "" << true << "Saatlerim boş: en az bir saat yazın.";
+    }
+
+    // A wrong entry of her own times writes nothing; the message box and the status line name it
+    // and its place. Back to random times, the very same text is ignored and the sheet written.
+    void yanlis_saatlerim_yazilmaz() {
+        QFETCH(QString, etkinlik);
+        QFETCH(QString, saatler);
+        QFETCH(bool, tezgahtan);
+        QFETCH(QString, mesaj);
+        const auto p = pencere_kur();
+        p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
+        p->mutfak->combo_saat_kaynagi->setCurrentText(saatlerim::BenimYazdiklarim);
+        p->mutfak->saatlerim_input->setPlainText(saatler);
+        QPushButton *yaz = tezgahtan ? p->mutfak->btn_hizli_pdf : p->btn_pdf;
+        CiktiYakalayici ciktilar;
+        yaz->click();
+
+        QCOMPARE(QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar")))
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .size(),
+                 0);
+        QCOMPARE(bildirimler.size(), 1);
+        QCOMPARE(bildirimler[0].baslik, QStringLiteral("Saatlerim okunamadı"));
+        QCOMPARE(bildirimler[0].metin, mesaj);
+        QCOMPARE((tezgahtan ? p->mutfak->durum_cubugu : p->durum_cubugu)->currentMessage(), mesaj);
+        QVERIFY(ciktilar.metin().contains(mesaj));
+
+        p->mutfak->combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        yaz->click();
+        QVERIFY(QFile::exists(cikti(QString())));
+        QCOMPARE(bildirimler.size(), 1);
+    }
+
+    void saatlerim_yeniden_baslatinca_doner_data() {
+        QTest::addColumn<bool>("tur_bazli");
+        QTest::newRow("restore") << false;
+        QTest::newRow("recall") << true;
+    }
+
+    // Her times come back after a save and a restart, by a restore as by a recall of the clock
+    // type, the count showing how many; "Rastgele" then gives the count she had set.
+    void saatlerim_yeniden_baslatinca_doner() {
+        QFETCH(bool, tur_bazli);
+        CalismaAyarlari kayitli;
+        {
+            const auto p = pencere_kur();
+            p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+            p->mutfak->spin_saat_sayisi->setValue(17);
+            p->mutfak->combo_saat_kaynagi->setCurrentText(saatlerim::BenimYazdiklarim);
+            p->mutfak->saatlerim_input->setPlainText(QStringLiteral("08:30 12:10\n15:20"));
+            kayitli = p->ayarlari_topla();
+            p->btn_db_save->click();
+        }
+        const auto p = pencere_kur();
+        p->mutfak->combo_tur->setCurrentText(saat::Yarim);
+        QCOMPARE(p->mutfak->combo_saat_kaynagi->currentText(), saatlerim::Rastgele);
+        (tur_bazli ? p->mutfak->btn_son_ayarlar : p->btn_db_load)->click();
+        QCOMPARE(p->ayarlari_topla(), kayitli);
+        QCOMPARE(p->mutfak->spin_saat_sayisi->value(), 3);
+        QVERIFY(p->mutfak->spin_saat_sayisi->isReadOnly());
+        QVERIFY(p->mutfak->saatlerim_input->isEnabled());
+        p->mutfak->combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        QCOMPARE(p->mutfak->spin_saat_sayisi->value(), 17);
         QVERIFY(bildirimler.isEmpty());
     }
 };

@@ -105,6 +105,10 @@ const QList<Adlandirma> &adlar() {
         {"workbench: exercise's question",
          [](P &p) -> QWidget * { return p.mutfak->soru_alani->btn_etkinligin_sorusu; },
          "Etkinliğin Sorusu"},
+        {"workbench: where the times come from",
+         [](P &p) -> QWidget * { return p.mutfak->combo_saat_kaynagi; }, "Saatler"},
+        {"workbench: her own times", [](P &p) -> QWidget * { return p.mutfak->saatlerim_input; },
+         "Saatlerim"},
         {"workbench: page preview", [](P &p) -> QWidget * { return p.mutfak->btn_kagidi_onizle; },
          "Kâğıdı Önizle"},
     };

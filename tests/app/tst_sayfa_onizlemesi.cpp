@@ -12,6 +12,7 @@
 #include "kagit_takimi.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "sayfa_resimleri.h"
 #include "soru_koku.h"
 
@@ -447,6 +448,40 @@ class TestSayfaOnizlemesi : public QObject {
         QVERIFY(!p->sayfa_seridi->uyari_etiketi->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!w->resim_etiketi->pixmap().isNull(), 10000);
         QCOMPARE(w->baslik_etiketi->text(), QStringLiteral("Sayfa 1"));
+    }
+
+    // A wrong entry of her own times shows, in the panel and the large window, what "PDF Yaz"
+    // would say; mended, the pages come back with exactly her times, which the write then writes.
+    void yanlis_saatlerim_sayfa_yerine_uyari_gosterir() {
+        const auto p = pencere_kur();
+        QVERIFY(QTest::qWaitForWindowExposed(p.get()));
+        p->mutfak->tasarimi_uygula(renkli_ayarlar(saat::Karisik, 10),
+                                   TezgahPenceresi::TurDahil::Evet);
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p), 10000);
+        p->sayfa_seridi->sayfa_secildi(0);
+        KagitOnizleme *w = p->kagit_onizleme;
+
+        p->mutfak->combo_saat_kaynagi->setCurrentText(saatlerim::BenimYazdiklarim);
+        p->mutfak->saatlerim_input->setPlainText(QStringLiteral("08:30 12:10 25:70"));
+        const QString uyari = QStringLiteral("Saatlerim, 3. saat '25:70': saat 0–23, dakika 0–59 "
+                                             "olmalı");
+        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->uyari_etiketi->isVisible(), 10000);
+        QCOMPARE(p->sayfa_seridi->uyari_etiketi->text(), uyari);
+        QTRY_VERIFY_WITH_TIMEOUT(p->sayfa_seridi->sayfa_etiketleri.isEmpty(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->resim_etiketi->text(), uyari, 10000);
+        QVERIFY(w->resim_etiketi->pixmap().isNull());
+
+        p->mutfak->saatlerim_input->setPlainText(QStringLiteral("08:30 12:10 15:20"));
+        QTRY_VERIFY_WITH_TIMEOUT(panel_guncel(*p) && !p->sayfa_seridi->uyari_etiketi->isVisible(),
+                                 10000);
+        const Saatler beklenen{{8, 30}, {12, 10}, {3, 20}, {-1, 0}, {-1, 0},
+                               {-1, 0}, {-1, 0},  {-1, 0}, {-1, 0}};
+        QCOMPARE(paneldeki_saatler(*p).first, beklenen);
+        QCOMPARE(paneldeki_saatler(*p).second, beklenen);
+        p->btn_pdf->click();
+        QCOMPARE(acilanlar.size(), 1);
+        QCOMPARE(dosyadaki_saatler(acilanlar.last()), beklenen);
+        QVERIFY(bildirimler.isEmpty());
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 #include <QFile>
@@ -129,5 +130,7 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.sinif_listesi = sinif_listesi::KagidinSonunda;
     a.baski = baski::Renkli;
     a.birlikte_turler.clear();
+    a.saat_kaynagi = saatlerim::Rastgele;
+    a.saatlerim.clear();
     return a;
 }

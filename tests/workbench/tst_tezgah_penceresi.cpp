@@ -11,6 +11,7 @@
 #include "gri_resim.h"
 #include "renk.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "tezgah_penceresi.h"
 
 #include <QAccessible>
@@ -518,12 +519,13 @@ class TestTezgahPenceresi : public QObject {
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
             t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
             t.btn_tezgah_load};
-        // Then the types that may be asked with the chosen one, whose own box is fixed.
+        // Then the middle column: the question, the types that may be asked with the chosen one
+        // (whose own box is fixed) and where the times come from; last the page preview.
+        beklenen << t.soru_alani->metin << t.soru_alani->btn_etkinligin_sorusu;
         for (QCheckBox *kutu : t.birlikte_turler->kutular())
             if (kutu->text() != t.combo_tur->currentText())
                 beklenen << kutu;
-        beklenen << t.soru_alani->metin << t.soru_alani->btn_etkinligin_sorusu
-                 << t.btn_kagidi_onizle;
+        beklenen << t.combo_saat_kaynagi << t.btn_kagidi_onizle;
         QCOMPARE(sira, beklenen);
     }
 
@@ -611,26 +613,32 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.ayarlar_layout->stretch(18), 1);
     }
 
-    // The preview sits centred on the right, the question above it and the button that shows the
-    // whole page under it, and the types asked together at the top.
+    // The preview sits centred on the right with the button that shows the whole page under it;
+    // between it and the settings, the question, the types asked together and her own times.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
-        QCOMPARE(t.layout->count(), 2);
+        QCOMPARE(t.layout->count(), 3);
         QCOMPARE(t.layout->itemAt(0)->layout(), t.ayarlar_layout);
         QCOMPARE(t.layout->stretch(0), 1);
-        QCOMPARE(t.layout->itemAt(1)->layout(), t.onizleme_layout);
-        QCOMPARE(t.layout->stretch(1), 2);
+        QCOMPARE(t.layout->itemAt(1)->layout(), t.bolum_layout);
+        QCOMPARE(t.layout->stretch(1), 1);
+        QCOMPARE(t.layout->itemAt(2)->layout(), t.onizleme_layout);
+        QCOMPARE(t.layout->stretch(2), 2);
+        QVBoxLayout *orta = t.bolum_layout;
+        QCOMPARE(orta->count(), 4);
+        QCOMPARE(orta->itemAt(0)->widget(), t.soru_alani);
+        QCOMPARE(orta->itemAt(1)->widget(), t.birlikte_turler);
+        QVERIFY(orta->itemAt(2)->layout()->indexOf(t.saatlerim_input) >= 0);
+        QVERIFY(orta->itemAt(3)->spacerItem());
         QVBoxLayout *sag = t.onizleme_layout;
-        QCOMPARE(sag->count(), 6);
-        QCOMPARE(sag->itemAt(0)->widget(), t.birlikte_turler);
-        QVERIFY(sag->itemAt(1)->spacerItem());
-        QCOMPARE(sag->itemAt(2)->widget(), t.soru_alani);
-        QCOMPARE(sag->itemAt(3)->widget(), t.onizleme_alani);
-        QCOMPARE(sag->itemAt(3)->alignment(), Qt::AlignHCenter);
-        QCOMPARE(sag->itemAt(4)->widget(), t.btn_kagidi_onizle);
-        QCOMPARE(sag->itemAt(4)->alignment(), Qt::AlignHCenter);
-        QVERIFY(sag->itemAt(5)->spacerItem());
-        QCOMPARE(sag->stretch(1), sag->stretch(5));
+        QCOMPARE(sag->count(), 4);
+        QVERIFY(sag->itemAt(0)->spacerItem());
+        QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
+        QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
+        QCOMPARE(sag->itemAt(2)->widget(), t.btn_kagidi_onizle);
+        QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
+        QVERIFY(sag->itemAt(3)->spacerItem());
+        QCOMPARE(sag->stretch(0), sag->stretch(3));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
         QCOMPARE(t.onizleme_alani->minimumSize(), QSize(350, 350));
         QCOMPARE(t.onizleme_alani->maximumSize(), QSize(350, 350));
@@ -972,6 +980,69 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(tasarim(t), once);
         QVERIFY(dosya.open(QIODevice::ReadOnly));
         QCOMPARE(dosya.readAll(), cop);
+    }
+
+    // "Saatler:" offers random times first; her own make the count show how many she typed, not
+    // to be changed, and "Rastgele" gives the count its own value back.
+    void saatlerim_sayiyi_gosterir_ve_geri_verir() {
+        TezgahPenceresi t;
+        QCOMPARE(ogeler(t.combo_saat_kaynagi), saatlerim::kaynaklar());
+        QCOMPARE(t.combo_saat_kaynagi->currentText(), saatlerim::Rastgele);
+        QCOMPARE(t.combo_saat_kaynagi->accessibleName(), QStringLiteral("Saatler"));
+        QCOMPARE(t.saatlerim_input->accessibleName(), QStringLiteral("Saatlerim"));
+        QVERIFY(!t.saatlerim_input->isEnabled());
+        t.spin_saat_sayisi->setValue(23);
+
+        QSignalSpy degisiklikler(&t, &TezgahPenceresi::tasarim_degisti);
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::BenimYazdiklarim);
+        QVERIFY(t.saatlerim_input->isEnabled());
+        QVERIFY(t.spin_saat_sayisi->isReadOnly());
+        QCOMPARE(t.spin_saat_sayisi->value(), 0);
+        t.saatlerim_input->setPlainText(QStringLiteral("08:30, 12:10;\n15:20 25:70"));
+        QCOMPARE(t.spin_saat_sayisi->value(), 4);
+        QVERIFY(degisiklikler.size() >= 2);
+        const CalismaAyarlari a = tasarim(t);
+        QCOMPARE(a.saat_kaynagi, saatlerim::BenimYazdiklarim);
+        QCOMPARE(a.saatlerim, QStringLiteral("08:30, 12:10;\n15:20 25:70"));
+        QCOMPARE(a.saat_sayisi, 23);
+
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        QVERIFY(!t.saatlerim_input->isEnabled());
+        QVERIFY(!t.spin_saat_sayisi->isReadOnly());
+        QCOMPARE(t.spin_saat_sayisi->value(), 23);
+        QCOMPARE(tasarim(t).saatlerim, a.saatlerim);
+    }
+
+    void saatlerim_uygulanir_data() {
+        QTest::addColumn<QString>("once"); // the workbench's choice before the row is applied
+        QTest::addColumn<QString>("kaynak");
+        QTest::addColumn<int>("gorunen"); // the count box shows
+        QTest::newRow("random row over her times")
+            << saatlerim::BenimYazdiklarim << saatlerim::Rastgele << 31;
+        QTest::newRow("her row over random")
+            << saatlerim::Rastgele << saatlerim::BenimYazdiklarim << 2;
+        QTest::newRow("her row over her times")
+            << saatlerim::BenimYazdiklarim << saatlerim::BenimYazdiklarim << 2;
+    }
+
+    // A stored row brings back her choice, her text and the count's own value, whatever the
+    // workbench showed before.
+    void saatlerim_uygulanir() {
+        QFETCH(QString, once);
+        QFETCH(QString, kaynak);
+        QFETCH(int, gorunen);
+        TezgahPenceresi t;
+        t.combo_saat_kaynagi->setCurrentText(once);
+        t.saatlerim_input->setPlainText(QStringLiteral("7:00 8:00 9:00"));
+        CalismaAyarlari a = tasarim(t);
+        a.saat_kaynagi = kaynak;
+        a.saatlerim = QStringLiteral("10:00-10:40 11:00-12:00");
+        a.saat_sayisi = 31;
+        QCOMPARE(t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Evet), UygulanmayanDegerler());
+        QCOMPARE(tasarim(t), a);
+        QCOMPARE(t.spin_saat_sayisi->value(), gorunen);
+        t.combo_saat_kaynagi->setCurrentText(saatlerim::Rastgele);
+        QCOMPARE(t.spin_saat_sayisi->value(), 31);
     }
 };
 
