@@ -3,6 +3,7 @@
 // largest elapsed-time sheet (50 questions, two clocks each, on 17 pages) and the largest matching
 // sheet (50 clocks on 10 pages) with their keys.
 
+#include "bir_kez.h"
 #include "calisma_kagidi.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
@@ -117,20 +118,25 @@ void BM_DortGrup_50Saat(benchmark::State &state) {
 BENCHMARK(BM_CalismaKagidi_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_CevapAnahtarli_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_GecenSure_50Soru)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_Eslestirme_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_DortGrup_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
