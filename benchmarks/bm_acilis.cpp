@@ -2,6 +2,7 @@
 // needs at its peak, after start-up and the largest worksheet.
 
 #include "analog_saat_sistemi.h"
+#include "bir_kez.h"
 #include "sessiz_ortam.h"
 
 #include <QApplication>
@@ -58,5 +59,9 @@ void BM_TepeBellek_AcilisVeEnBuyukKagit(benchmark::State &state) {
 BENCHMARK(BM_Acilis_AnaPencereGosterildi)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_TepeBellek_AcilisVeEnBuyukKagit)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
+BENCHMARK(BM_TepeBellek_AcilisVeEnBuyukKagit)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Apply(bir_kez_denenirse);

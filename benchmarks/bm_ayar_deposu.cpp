@@ -1,6 +1,7 @@
 // Saving and restoring settings on a database that already holds one row for each clock type.
 
 #include "ayar_deposu.h"
+#include "bir_kez.h"
 #include "saat_turleri.h"
 
 #include <QDir>
@@ -59,8 +60,10 @@ void BM_AyarDeposu_GeriYukle(benchmark::State &state) {
 BENCHMARK(BM_AyarDeposu_Kaydet)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_AyarDeposu_GeriYukle)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);

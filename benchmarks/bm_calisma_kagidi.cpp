@@ -4,6 +4,7 @@
 // sheet (50 clocks on 10 pages) with their keys; and a sheet of six sections, fifty questions in
 // all, with its key, to stay within one and a half times the 50-clock sheet with its key.
 
+#include "bir_kez.h"
 #include "bolumlu_kagit.h"
 #include "calisma_kagidi.h"
 #include "etkinlikler.h"
@@ -123,24 +124,30 @@ void BM_DortGrup_50Saat(benchmark::State &state) {
 BENCHMARK(BM_CalismaKagidi_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_CevapAnahtarli_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_GecenSure_50Soru)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_Eslestirme_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_AltiBolum_50Soru)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_DortGrup_50Saat)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);

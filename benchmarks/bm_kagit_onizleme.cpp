@@ -4,6 +4,7 @@
 // one page at the large window's height; and, through the real windows, the time from a typed
 // letter to the new page in "Kâğıt Önizleme".
 
+#include "bir_kez.h"
 #include "bolumlu_kagit.h"
 #include "kagit_takimi.h"
 #include "sayfa_resimleri.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <benchmark/benchmark.h>
@@ -84,18 +86,24 @@ void BM_YazidanOnizlemeye(benchmark::State &state) {
     AnalogSaatSistemi ana_pencere;
     SessizOrtam::sessizlestir(ana_pencere);
     ana_pencere.show();
-    ana_pencere.kagit_onizleme->ac(0);
+    // Opened as the workbench's "Kâğıdı Önizle" opens it: the main window makes it on first use.
+    ana_pencere.mutfak->btn_kagidi_onizle->click();
+    const auto gorunen = [&] {
+        return ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey();
+    };
     const auto sayfa_degisti = [&](qint64 onceki) {
         QElapsedTimer sure;
         sure.start();
-        while (ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey() == onceki &&
-               sure.elapsed() < 5000)
+        while (gorunen() == onceki && sure.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 5);
-        return ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey() != onceki;
+        return gorunen() != onceki;
     };
-    sayfa_degisti(ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey());
+    if (!ana_pencere.kagit_onizleme || !sayfa_degisti(gorunen())) {
+        state.SkipWithError("ilk sayfa 5 saniyede görünmedi");
+        return;
+    }
     for (auto _ : state) {
-        const qint64 onceki = ana_pencere.kagit_onizleme->resim_etiketi->pixmap().cacheKey();
+        const qint64 onceki = gorunen();
         QElapsedTimer sure;
         sure.start();
         ana_pencere.soru_koku_input->insertPlainText(QStringLiteral("a"));
@@ -115,26 +123,31 @@ BENCHMARK(BM_Panel_Varsayilan)
     ->Arg(670)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_Panel_50Saat_4Grup)
     ->Arg(290)
     ->Arg(670)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_Panel_AltiBolum)
     ->Arg(290)
     ->Arg(670)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_BuyukPencere_BirSayfa)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);
 BENCHMARK(BM_YazidanOnizlemeye)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20)
     ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);

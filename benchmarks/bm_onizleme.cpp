@@ -1,5 +1,6 @@
 // One repaint of the workbench preview into an image of the preview's size.
 
+#include "bir_kez.h"
 #include "saat_cizimi.h"
 #include "saat_turleri.h"
 
@@ -31,4 +32,5 @@ void BM_Onizleme_BirBoyama(benchmark::State &state) {
 BENCHMARK(BM_Onizleme_BirBoyama)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(10)
-    ->ReportAggregatesOnly(true);
+    ->ReportAggregatesOnly(true)
+    ->Apply(bir_kez_denenirse);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -72,8 +73,11 @@ void SayfaSeridi::ciz() {
 
 void SayfaSeridi::yerlestir(const QList<QList<QImage>> &resimler) {
     // Everything but the closing stretch and the notice goes; the new pages take their place.
-    while (sira_duzeni->count() > 2)
-        delete sira_duzeni->takeAt(0)->widget();
+    while (sira_duzeni->count() > 2) {
+        // The layout hands over its item with the page: both are ours to delete.
+        const std::unique_ptr<QLayoutItem> oge(sira_duzeni->takeAt(0));
+        delete oge->widget();
+    }
     sayfa_etiketleri.clear();
     baslik_etiketleri.clear();
     for (int b = 0; b < resimler.size() && b < int(gosterilen.size()); ++b) {

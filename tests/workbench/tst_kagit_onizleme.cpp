@@ -10,6 +10,8 @@
 #include "sayfa_seridi.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,6 +19,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -143,10 +146,41 @@ class TestKagitOnizleme : public QObject {
                 QVERIFY(resim.height() > 150);
             }
         QCOMPARE(serit.baslik_etiketleri.first()->text(), QStringLiteral("Sayfa 1"));
-        QVERIFY(serit.horizontalScrollBar()->maximum() > 0);
+        // The new pages are laid out on a later turn of the event loop, the scroll range with them.
+        QTRY_VERIFY_WITH_TIMEOUT(serit.horizontalScrollBar()->maximum() > 0, 10000);
         // Caption and page stay inside the strip's height.
         QWidget *kutu = serit.baslik_etiketleri.first()->parentWidget();
         QVERIFY(kutu->mapTo(&serit, QPoint(0, kutu->height())).y() <= serit.height());
+    }
+
+    // Every update of the 50-clock, four-group panel replaces the strip's pages: the old pages and
+    // their places in the row go, none stays behind.
+    void serit_guncellenince_eski_sayfalar_gider() {
+        CalismaAyarlari a = ayarlar(4, sinif_listesi::KagidinSonunda);
+        a.saat_sayisi = 50;
+        const std::vector<BelgeTanimi> takimin = takim(a);
+        const std::vector<BelgeTanimi> ilk_grup(takimin.begin(), takimin.begin() + 2);
+        const int sayfalar = sayfa_sayisi(ilk_grup.front()) + sayfa_sayisi(ilk_grup.back());
+        QCOMPARE(sayfalar, 13);
+
+        SayfaSeridi serit;
+        serit.resize(700, 220);
+        serit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&serit));
+        QLayout *sira = serit.widget()->layout();
+        const int bos_sira = sira->count();
+        QList<QPointer<QLabel>> eskiler;
+        for (int guncelleme = 0; guncelleme < 3; ++guncelleme) {
+            serit.goster(ilk_grup);
+            QTRY_VERIFY_WITH_TIMEOUT(serit.sayfa_etiketleri.size() == sayfalar &&
+                                         std::all_of(eskiler.cbegin(), eskiler.cend(),
+                                                     [](const auto &e) { return e.isNull(); }),
+                                     10000);
+            QCOMPARE(sira->count(), bos_sira + sayfalar);
+            eskiler.clear();
+            for (QLabel *etiket : serit.sayfa_etiketleri + serit.baslik_etiketleri)
+                eskiler << etiket;
+        }
     }
 
     void serit_tiklanan_sayfayi_bildirir() {
