@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -148,15 +149,27 @@ void TstDurumSatiri::
     }
     QVERIFY2(tutulan.size() >= DurumKuyruguBoyu && tutulan.size() <= DurumKuyruguBoyu + 1,
              qPrintable(QString::number(tutulan.size())));
-    // While someone reads, nothing is dropped: every line whole, in the order given, the first
-    // after a line that counts the dropped ones.
+    // While someone reads, nothing is dropped: every line whole, in the order given. Each run of
+    // dropped lines is counted in a line of its own before the next line kept: usually one run,
+    // but two when the writer took its first line only after the queue had filled.
     QVERIFY(okunanlar_kabul);
-    const QString dusenler = QStringLiteral("Çıktı okunmadığı için %1 durum satırı yazılamadı.")
-                                 .arg(Deneme - tutulan.size());
-    const QByteArray beklenen =
-        QByteArray(dolgu, '.') + satirlar(tutulan) + satirlar(QStringList{dusenler} + okunanlar);
-    QCOMPARE(gelen.size(), beklenen.size());
-    QVERIFY(gelen == beklenen);
+    QVERIFY(gelen.startsWith(QByteArray(dolgu, '.')));
+    const QStringList cikanlar =
+        QString::fromUtf8(gelen.mid(dolgu)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression sayac(
+        QStringLiteral("^Çıktı okunmadığı için (\\d+) durum satırı yazılamadı\\.$"));
+    QStringList kalanlar;
+    qsizetype dusen = 0;
+    for (const QString &satir : cikanlar) {
+        if (const QRegularExpressionMatch m = sayac.match(satir); m.hasMatch())
+            dusen += m.captured(1).toLongLong();
+        else
+            kalanlar << satir;
+    }
+    QCOMPARE(kalanlar, tutulan + okunanlar);
+    QCOMPARE(dusen, Deneme - tutulan.size());
+    // The last count stands right before the first line written while someone reads.
+    QVERIFY(cikanlar.at(cikanlar.indexOf(okunanlar.first()) - 1).contains(sayac));
 }
 
 void TstDurumSatiri::closedPipe_lineIsLostWithoutEndingTheProcess() {
