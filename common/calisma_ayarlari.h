@@ -29,6 +29,8 @@ struct CalismaAyarlari {
     // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu and
     // soru_koku above.
     QList<Bolum> ek_bolumler;
+    // The numerals drawn over the hands, each on a patch of paper, so that nothing crosses them.
+    bool rakamlar_onde = false;
 
     bool operator==(const CalismaAyarlari &) const = default;
 };
