@@ -129,5 +129,6 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.sinif_listesi = sinif_listesi::KagidinSonunda;
     a.baski = baski::Renkli;
     a.birlikte_turler.clear();
+    a.rakamlar_onde = false;
     return a;
 }

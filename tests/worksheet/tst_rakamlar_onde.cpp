@@ -6,6 +6,7 @@
 #include "cizim_kutulari.h"
 #include "etkinlikler.h"
 #include "kagit_okuma.h"
+#include "murekkep.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
 #include "sayfa_duzeni.h"
@@ -20,6 +21,8 @@ using namespace kagit_okuma;
 
 Q_DECLARE_METATYPE(CalismaAyarlari)
 
+using murekkep::ortusme;
+
 namespace {
 
 constexpr double Olcek = Dpi / 72.0;
@@ -27,25 +30,6 @@ constexpr double Olcek = Dpi / 72.0;
 // whatever the colour, and a colour print compares with a black-and-white one.
 const QColor Yesil(0, 0xa0, 0);
 const QColor Siyah(Qt::black);
-// Channels an antialiased edge may stray from an exact blend.
-constexpr int Pay = 24;
-
-// How much of `renk` over the white paper `p` shows (0 to 1), when it is such a blend at all.
-std::optional<double> ortusme(QRgb p, const QColor &renk) {
-    const int kanallar[] = {qRed(p), qGreen(p), qBlue(p)};
-    const int murekkep[] = {renk.red(), renk.green(), renk.blue()};
-    const int k = int(std::min_element(std::begin(murekkep), std::end(murekkep)) - murekkep);
-    const double a = (255.0 - kanallar[k]) / (255.0 - murekkep[k]);
-    for (int c = 0; c < 3; ++c)
-        if (std::abs(kanallar[c] - (255.0 - a * (255 - murekkep[c]))) > Pay)
-            return std::nullopt;
-    return a;
-}
-
-int murekkep(QRgb p) {
-    return 255 - std::min({qRed(p), qGreen(p), qBlue(p)});
-}
-
 struct Rakam {
     QString metin;
     QColor renk;
@@ -127,7 +111,8 @@ QString yabanci(const QImage &resim, const Rakam &r) {
 QString gri_farki(const QImage &renkli, const QImage &gri, const Rakam &r) {
     for (int y = r.murekkep.top(); y <= r.murekkep.bottom(); ++y)
         for (int x = r.murekkep.left(); x <= r.murekkep.right(); ++x)
-            if (std::abs(murekkep(renkli.pixel(x, y)) - murekkep(gri.pixel(x, y))) > Pay)
+            if (std::abs(murekkep::miktar(renkli.pixel(x, y)) - murekkep::miktar(gri.pixel(x, y))) >
+                murekkep::Pay)
                 return QStringLiteral("%1: at %2,%3").arg(r.metin).arg(x).arg(y);
     return {};
 }
