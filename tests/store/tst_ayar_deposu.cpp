@@ -1151,8 +1151,8 @@ void TstAyarDeposu::cutOffSave_loadsRollBackToLastCommittedRow_data() {
         bool kayit_var;
         int sutun;
     } satirlar[] = {
-        {"save cut before its commit", Kalinti::KesilmisKayit, true, 18},
-        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 18},
+        {"save cut before its commit", Kalinti::KesilmisKayit, true, 19},
+        {"save cut while writing the table page", Kalinti::YarimSayfa, true, 19},
         {"first save cut before its table", Kalinti::IlkKayitBosDosya, false, 0},
         {"first save cut while writing its table", Kalinti::IlkKayitYarimTablo, false, 0},
         {"save cut while migrating an old table", Kalinti::KesilmisGecis, true, 11},
