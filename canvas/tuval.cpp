@@ -222,6 +222,22 @@ double Tuval::metin_genisligi(const QString &yazi) {
     return hazir_metin(yazi).genislik;
 }
 
+QRectF Tuval::ortali_metin_kutusu(double x, double y, const QString &yazi) {
+    const HazirMetin &hazir = hazir_metin(yazi);
+    // From each glyph's outline: a run a layout made carries its line's box instead.
+    QRectF murekkep;
+    for (const QGlyphRun &parca : hazir.gliflar) {
+        const QList<quint32> gliflar = parca.glyphIndexes();
+        const QList<QPointF> konumlar = parca.positions();
+        for (qsizetype i = 0; i < gliflar.size(); ++i)
+            murekkep |= parca.rawFont().boundingRect(gliflar[i]).translated(konumlar[i]);
+    }
+    // Glyph runs lie in device units, y down, their origin `yukselme` above the baseline.
+    const double sol = x - hazir.genislik / 2 + murekkep.left() / Olcek;
+    const double alt = y + (hazir.yukselme - murekkep.bottom()) / Olcek;
+    return {sol, alt, murekkep.width() / Olcek, murekkep.height() / Olcek};
+}
+
 void Tuval::yaz(double x, double y, const QString &yazi) {
     sayfayi_hazirla();
     if (yazi.isEmpty())

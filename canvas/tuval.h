@@ -65,6 +65,9 @@ class Tuval {
     // Left-aligned lines, the first baseline at y, each next one `satir_araligi` lower.
     void metin_blogu(double x, double y, const QStringList &satirlar, double satir_araligi);
     double metin_genisligi(const QString &yazi);
+    // The ink of `yazi` as ortali_metin(x, y, yazi) draws it in the current font: the smallest
+    // rectangle around its glyphs' outlines, lower left corner and size in points.
+    QRectF ortali_metin_kutusu(double x, double y, const QString &yazi);
 
     // Everything drawn from now on stands `punto` higher (lower when negative) than its own
     // coordinates, on this page and the next, until set again.

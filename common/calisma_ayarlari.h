@@ -32,6 +32,8 @@ struct CalismaAyarlari {
     QList<Bolum> ek_bolumler;
     QString saat_kaynagi = saatlerim::Rastgele; // one of saatlerim::kaynaklar()
     QString saatlerim;                          // her own times as she typed them
+    // The numerals drawn over the hands, each on a patch of paper, so that nothing crosses them.
+    bool rakamlar_onde = false;
 
     bool operator==(const CalismaAyarlari &) const = default;
 };

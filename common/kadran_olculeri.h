@@ -15,5 +15,8 @@ constexpr double DakikaPuntosu = 7;
 // it points at.
 constexpr double DakikaliAkrep = 0.5;
 constexpr double DakikaliYelkovan = 0.85;
+// "Rakamlar Önde": the paper shows this far (points) around a numeral's ink, enough to keep the
+// edge of a hand or tick it hides off the glyph, too little to bite into the dial's ring.
+constexpr double RakamPayi = 1;
 
 } // namespace kadran

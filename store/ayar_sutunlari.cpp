@@ -34,6 +34,7 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<QString>{"sinif_listesi", &C::sinif_listesi, sinif_listesi::KagidinSonunda},
         Sutun<QString>{"baski", &C::baski, baski::Renkli},
         Sutun<QStringList>{"birlikte_turler", &C::birlikte_turler, QStringList()},
+        Sutun<bool>{"rakamlar_onde", &C::rakamlar_onde, false},
         Sutun<QString>{"saat_kaynagi", &C::saat_kaynagi, saatlerim::Rastgele},
         Sutun<QString>{"saatlerim", &C::saatlerim, QString()},
     };
@@ -52,6 +53,10 @@ QByteArray sql_turu(const Sutun<QStringList> &) {
     return "TEXT";
 }
 
+QByteArray sql_turu(const Sutun<bool> &) {
+    return "INTEGER";
+}
+
 // No clock type contains it.
 constexpr QChar ListeAyiraci = u';';
 
@@ -65,6 +70,10 @@ int saklanan(int deger) {
 
 QString saklanan(const QStringList &deger) {
     return deger.join(ListeAyiraci);
+}
+
+int saklanan(bool deger) {
+    return deger ? 1 : 0;
 }
 
 // "ad TYPE", as the create statement and the migration write a column.
@@ -91,6 +100,11 @@ QStringList oku(const Ifade &s, int sutun, const Sutun<QStringList> &) {
         if (!parca.trimmed().isEmpty())
             liste << parca.trimmed();
     return liste;
+}
+
+// Any number but 0 is a yes, as in C.
+bool oku(const Ifade &s, int sutun, const Sutun<bool> &) {
+    return s.tamsayi(sutun) != 0;
 }
 
 } // namespace

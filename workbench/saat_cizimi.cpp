@@ -41,10 +41,20 @@ QPoint nokta(double uzaklik, double derece) {
             static_cast<int>(cy + uzaklik * std::sin(radyan))};
 }
 
+constexpr double olcek = r / kadran::TemelYaricap;
+
+// For "Rakamlar Önde": paper under the ink of `metin` whose baseline starts at `taban`, a little
+// larger than the glyphs, hiding the hands and ticks drawn before it.
+void kagit_yama(QPainter &painter, QPointF taban, const QString &metin) {
+    const double pay = kadran::RakamPayi * olcek;
+    const QRectF murekkep =
+        QFontMetricsF(painter.font()).tightBoundingRect(metin).translated(taban);
+    painter.fillRect(murekkep.adjusted(-pay, -pay, pay, pay), Qt::white);
+}
+
 // The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick, in the
 // sheet's proportions.
-void dakika_sayilari(QPainter &painter, const QColor &renk) {
-    constexpr double olcek = r / kadran::TemelYaricap;
+void dakika_sayilari(QPainter &painter, const QColor &renk, bool yamali) {
     QFont yazi = painter.font();
     yazi.setBold(false);
     yazi.setPixelSize(qRound(kadran::DakikaPuntosu * olcek));
@@ -54,9 +64,40 @@ void dakika_sayilari(QPainter &painter, const QColor &renk) {
         const double radyan = (30.0 * i - 90.0) * std::numbers::pi / 180.0;
         const double uzaklik = r + kadran::DakikaUzakligi * olcek;
         const QPointF orta(cx + uzaklik * std::cos(radyan), cy + uzaklik * std::sin(radyan));
-        painter.drawText(QRectF(orta.x() - 20, orta.y() - 10, 40, 20), Qt::AlignCenter,
-                         QString::number(5 * i));
+        const QRectF kutu(orta.x() - 20, orta.y() - 10, 40, 20);
+        const QString metin = QString::number(5 * i);
+        if (yamali) {
+            // Where the centred line stands in the box: its top is the ascent above the baseline.
+            const QRectF satir = painter.boundingRect(kutu, Qt::AlignCenter, metin);
+            kagit_yama(painter, {satir.left(), satir.top() + painter.fontMetrics().ascent()},
+                       metin);
+        }
+        painter.drawText(kutu, Qt::AlignCenter, metin);
     }
+}
+
+// The twelve numerals inside the dial, and the minute numbers around it for "Dakikalı Rakam".
+void rakamlar(QPainter &painter, const OnizlemeTasarimi &tasarim) {
+    if (tasarim.rakam_stili != saat::Rakamsiz) {
+        painter.setPen(QPen(QColor(Qt::black), 2));
+        QFont yazi = painter.font();
+        yazi.setBold(true);
+        yazi.setPointSize(10);
+        painter.setFont(yazi);
+        const QFontMetrics olcu = painter.fontMetrics();
+        for (int i = 0; i < 12; ++i) {
+            const QString metin = saat::kadran_etiketi(tasarim.rakam_stili, i);
+            const QPoint capa = nokta(r - 25, 30.0 * i - 90.0);
+            const QRect kutu = olcu.boundingRect(metin);
+            const QPoint taban(capa.x() - kutu.width() / 2, capa.y() + kutu.height() / 4);
+            if (tasarim.rakamlar_onde)
+                kagit_yama(painter, taban, metin);
+            painter.drawText(taban, metin);
+        }
+    }
+    if (saat::dakikali(tasarim.rakam_stili))
+        dakika_sayilari(painter, tasarim.siyah_beyaz ? gri::yazi(tasarim.dakika) : tasarim.dakika,
+                        tasarim.rakamlar_onde);
 }
 
 // The design as a black-and-white print draws it.
@@ -91,25 +132,10 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &renkli_tasarim) {
         painter.drawLine(nokta(r, 6.0 * i), nokta(r - uzunluk, 6.0 * i));
     }
 
-    if (tasarim.rakam_stili != saat::Rakamsiz) {
-        painter.setPen(QPen(QColor(Qt::black), 2));
-        QFont yazi = painter.font();
-        yazi.setBold(true);
-        yazi.setPointSize(10);
-        painter.setFont(yazi);
-        const QFontMetrics olcu = painter.fontMetrics();
-        for (int i = 0; i < 12; ++i) {
-            const QString metin = saat::kadran_etiketi(tasarim.rakam_stili, i);
-            const QPoint capa = nokta(r - 25, 30.0 * i - 90.0);
-            const QRect kutu = olcu.boundingRect(metin);
-            painter.drawText(capa.x() - kutu.width() / 2, capa.y() + kutu.height() / 4, metin);
-        }
-    }
+    if (!tasarim.rakamlar_onde)
+        rakamlar(painter, tasarim);
 
     const bool dakikali = saat::dakikali(tasarim.rakam_stili);
-    if (dakikali)
-        dakika_sayilari(painter, tasarim.siyah_beyaz ? gri::yazi(tasarim.dakika) : tasarim.dakika);
-
     // With the minute numbers the minute hand reaches the ticks it points at.
     const Poz poz = el_pozu(tasarim.saat_turu);
     const QPoint merkez(cx, cy);
@@ -117,4 +143,6 @@ void saat_ciz(QPainter &painter, const OnizlemeTasarimi &renkli_tasarim) {
     painter.drawLine(merkez, nokta(dakikali ? kadran::DakikaliAkrep * r : r - 50, poz.akrep));
     painter.setPen(QPen(tasarim.yelkovan, 6, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(merkez, nokta(dakikali ? kadran::DakikaliYelkovan * r : r - 20, poz.yelkovan));
+    if (tasarim.rakamlar_onde)
+        rakamlar(painter, tasarim);
 }

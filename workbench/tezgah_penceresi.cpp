@@ -12,6 +12,7 @@
 #include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
+#include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,7 +90,12 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     combo_rakam = new QComboBox;
     combo_rakam->addItems(saat::rakam_stilleri());
     ayarlar_layout->addWidget(etiket(QStringLiteral("<b>Rakam Stili:</b>"), combo_rakam));
-    ayarlar_layout->addWidget(combo_rakam);
+    // In the style's row: a row of its own would take the height a laptop's screen lacks.
+    chk_rakamlar_onde = new QCheckBox(QStringLiteral("Rakamlar Önde"));
+    auto *rakam_satiri = new QHBoxLayout;
+    rakam_satiri->addWidget(combo_rakam, 1);
+    rakam_satiri->addWidget(chk_rakamlar_onde);
+    ayarlar_layout->addLayout(rakam_satiri);
 
     spin_saat_sayisi = new QSpinBox;
     spin_saat_sayisi->setRange(EnAzSaatSayisi, 50);
@@ -203,6 +209,8 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     for (QComboBox *kutu : {combo_tur, combo_rakam, combo_etkinlik, combo_sayfadaki_saat,
                             combo_saat_sirasi, combo_sinif_listesi, combo_baski})
         connect(kutu, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::tasarim_degisti);
+    connect(chk_rakamlar_onde, &QCheckBox::toggled, this, &TezgahPenceresi::yenile);
+    connect(chk_rakamlar_onde, &QCheckBox::toggled, this, &TezgahPenceresi::tasarim_degisti);
     for (QSpinBox *kutu : {spin_saat_sayisi, spin_grup_sayisi})
         connect(kutu, &QSpinBox::valueChanged, this, &TezgahPenceresi::tasarim_degisti);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
@@ -241,6 +249,7 @@ void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     ayarlar.birlikte_turler = birlikte_turler->birlikte();
     ayarlar.saat_kaynagi = combo_saat_kaynagi->currentText();
     ayarlar.saatlerim = saatlerim_input->toPlainText();
+    ayarlar.rakamlar_onde = chk_rakamlar_onde->isChecked();
 }
 
 UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -288,6 +297,7 @@ UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &aya
     metinle_sec(combo_baski, AyarAlani::Baski, ayarlar.baski);
     for (const QString &tur : birlikte_turler->uygula(ayarlar.birlikte_turler))
         uygulanmayan.append({AyarAlani::BirlikteTur, tur});
+    chk_rakamlar_onde->setChecked(ayarlar.rakamlar_onde);
     return uygulanmayan;
 }
 
@@ -298,7 +308,8 @@ OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {
             renk_dakika,
             combo_tur->currentText(),
             combo_rakam->currentText(),
-            combo_baski->currentText() == baski::SiyahBeyaz};
+            combo_baski->currentText() == baski::SiyahBeyaz,
+            chk_rakamlar_onde->isChecked()};
 }
 
 void TezgahPenceresi::renk_sec(const QString &hedef) {

@@ -14,6 +14,7 @@
 #include <functional>
 
 class BirlikteTurler;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QHBoxLayout;
@@ -52,6 +53,8 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_dakika_renk = nullptr;
     QComboBox *combo_tur = nullptr;
     QComboBox *combo_rakam = nullptr;
+    // Beside the numeral style: the numerals drawn over the hands, so that nothing crosses them.
+    QCheckBox *chk_rakamlar_onde = nullptr;
     // "PDF'deki Saat Sayısı:", or "PDF'deki Soru Sayısı:" for an exercise of two clocks a question.
     QLabel *etiket_saat_sayisi = nullptr;
     QSpinBox *spin_saat_sayisi = nullptr;
@@ -88,8 +91,9 @@ class TezgahPenceresi : public QDialog {
     // Fills the workbench fields of `ayarlar` from the current state.
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
     // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
-    // the group count, the page grid, the hour order, the class list, the print and the types
-    // asked together (beside the chosen one, whichever it is) through the widgets' ordinary
+    // the group count, the page grid, the hour order, the class list, the print, the types
+    // asked together (beside the chosen one, whichever it is) and "Rakamlar Önde" through the
+    // widgets' ordinary
     // setters: the counts are clamped, and a colour that is none or a text or grid the window has
     // no item for keeps the current one and is returned, so the teacher can be told.
     UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);

@@ -2,6 +2,7 @@
 
 #include "birimler.h"
 #include "etkinlikler.h"
+#include "kadran_olculeri.h"
 #include "saat_okunusu.h"
 #include "saat_turleri.h"
 #include "tuval.h"
@@ -68,18 +69,50 @@ void yazi_cizgileri(Tuval &c, const SaatYeri &yer, double alt) {
         c.cizgi(yer.x - yari, alt - derinlik, yer.x + yari, alt - derinlik);
 }
 
+// `yazi` centred on (x, y) in the fill colour set, which is `renk`; for "Rakamlar Önde" on a patch
+// of paper a little larger than its ink, hiding the hands and ticks drawn before it.
+void rakam_yaz(Tuval &c, const SaatYeri &yer, const CalismaAyarlari &ayarlar, QPointF taban,
+               const QString &yazi, const QColor &renk) {
+    if (ayarlar.rakamlar_onde) {
+        const double pay = kadran::RakamPayi * yer.olcek();
+        c.dolgu_rengi(Qt::white);
+        const QRectF kutu =
+            c.ortali_metin_kutusu(taban.x(), taban.y(), yazi).adjusted(-pay, -pay, pay, pay);
+        c.dikdortgen(kutu.x(), kutu.y(), kutu.width(), kutu.height(), true, false);
+        c.dolgu_rengi(renk);
+    }
+    c.ortali_metin(taban.x(), taban.y(), yazi);
+}
+
 // The minutes 5, 10, ..., 60 outside the dial, each centred on its five-minute tick.
-void dakika_sayilari(Tuval &c, const SaatYeri &yer, const QColor &renk) {
+void dakika_sayilari(Tuval &c, const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
     const double s = yer.olcek();
     const double boy = olcu::punto(kadran::DakikaPuntosu, s);
+    const QColor renk(ayarlar.dakika_renk);
     c.dolgu_rengi(renk);
     c.yazi_tipi(c.duz_ad(), boy);
     for (int i = 1; i <= 12; ++i) {
         const QPointF p =
             acidaki_nokta(yer.x, yer.y, yer.r + kadran::DakikaUzakligi * s, 90.0 - 30.0 * i);
         // Digits stand about 0.7 of the size tall: half of it below the point centres them.
-        c.ortali_metin(p.x(), p.y() - 0.35 * boy, QString::number(5 * i));
+        rakam_yaz(c, yer, ayarlar, {p.x(), p.y() - 0.35 * boy}, QString::number(5 * i), renk);
     }
+}
+
+// The twelve numerals inside the dial, and the minute numbers around it for "Dakikalı Rakam".
+void rakamlar(Tuval &c, const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
+    const double s = yer.olcek();
+    if (ayarlar.rakam_stili != saat::Rakamsiz) {
+        c.dolgu_rengi(Qt::black);
+        c.yazi_tipi(c.kalin_ad(), olcu::punto(10, s));
+        for (int i = 0; i < 12; ++i) {
+            const QPointF p = acidaki_nokta(yer.x, yer.y, yer.r - 12 * s, 90.0 - 30.0 * i);
+            rakam_yaz(c, yer, ayarlar, {p.x(), p.y() - 3 * s},
+                      saat::kadran_etiketi(ayarlar.rakam_stili, i), Qt::black);
+        }
+    }
+    if (saat::dakikali(ayarlar.rakam_stili))
+        dakika_sayilari(c, yer, ayarlar);
 }
 
 // The pupil writes the time in the box; the colon shows in the minute-hand colour set last.
@@ -148,18 +181,10 @@ void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const Calis
     c.cizgi_kalinligi(0.5 * s);
     c.cizgiler(dakika_cizgileri);
 
-    if (ayarlar.rakam_stili != saat::Rakamsiz) {
-        c.dolgu_rengi(Qt::black);
-        c.yazi_tipi(c.kalin_ad(), olcu::punto(10, s));
-        for (int i = 0; i < 12; ++i) {
-            const QPointF p = acidaki_nokta(x, y, r - 12 * s, 90.0 - 30.0 * i);
-            c.ortali_metin(p.x(), p.y() - 3 * s, saat::kadran_etiketi(ayarlar.rakam_stili, i));
-        }
-    }
-    const bool dakikali = saat::dakikali(ayarlar.rakam_stili);
-    if (dakikali)
-        dakika_sayilari(c, yer, QColor(ayarlar.dakika_renk));
+    if (!ayarlar.rakamlar_onde)
+        rakamlar(c, yer, ayarlar);
 
+    const bool dakikali = saat::dakikali(ayarlar.rakam_stili);
     if (akrep_yelkovan) {
         const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakikasi();
         // The hour hand moves on between the marks as the minutes pass.
@@ -179,6 +204,8 @@ void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const Calis
         c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
         isin_ciz(c, x, y, 0, yelkovan_boyu, yelkovan_acisi);
     }
+    if (ayarlar.rakamlar_onde)
+        rakamlar(c, yer, ayarlar);
 
     c.dolgu_rengi(yelkovan);
     c.daire(x, y, 0.12 * cm * s, true, false);

@@ -12,7 +12,8 @@ class Tuval;
 
 // Dial, ticks, numerals (with the minute numbers around the dial for "Dakikalı Rakam"), the hands
 // at `vakit` when `akrep_yelkovan` is set, and the centre dot, for the clock at `yer`, every
-// measure scaled with its radius. Leaves the minute-hand fill colour set, and after the hands
+// measure scaled with its radius; with "Rakamlar Önde" the numbers come after the hands, each on
+// its patch of paper. Leaves the minute-hand fill colour set, and after the hands
 // their round line cap.
 void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
                       bool akrep_yelkovan);

@@ -79,6 +79,8 @@ const QList<Adlandirma> &adlar() {
         {"workbench: with any minute", tur_kutusu<5>, "Saatler Karışık"},
         {"workbench: numeral style", [](P &p) -> QWidget * { return p.mutfak->combo_rakam; },
          "Rakam Stili"},
+        {"workbench: numerals in front",
+         [](P &p) -> QWidget * { return p.mutfak->chk_rakamlar_onde; }, "Rakamlar Önde"},
         {"workbench: clock count", [](P &p) -> QWidget * { return p.mutfak->spin_saat_sayisi; },
          "PDF'deki Saat Sayısı"},
         {"workbench: exercise", [](P &p) -> QWidget * { return p.mutfak->combo_etkinlik; },

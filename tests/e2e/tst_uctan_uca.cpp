@@ -30,11 +30,11 @@ const int hizli_pdf_adimi = 1;
 const int kaydet_adimi = 2;
 const int yukle_adimi = 3;
 // Back from the recall button: the print, the class list, the hour order, the page grid (only while
-// a one-clock exercise is chosen), the group count, the exercise, the clock count, the numeral
-// style, the clock type, then the colour buttons.
+// a one-clock exercise is chosen), the group count, the exercise, the clock count, "Rakamlar Önde",
+// the numeral style, the clock type, then the colour buttons.
 const int grup_sayisi_adimi = -5;
-const int saat_turu_adimi = -9;
-const int dakika_rengi_adimi = -10;
+const int saat_turu_adimi = -10;
+const int dakika_rengi_adimi = -11;
 
 // The times written as digits ("09:45") on the first `sayfa_sayisi` pages, page by page and
 // each page top to bottom, left to right: the order of the clocks, whatever the drawing order.

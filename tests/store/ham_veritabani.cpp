@@ -132,5 +132,6 @@ CalismaAyarlari eskiden(CalismaAyarlari a) {
     a.birlikte_turler.clear();
     a.saat_kaynagi = saatlerim::Rastgele;
     a.saatlerim.clear();
+    a.rakamlar_onde = false;
     return a;
 }

@@ -2,6 +2,7 @@
 
 #include "gri_baski.h"
 #include "gri_resim.h"
+#include "murekkep.h"
 #include "saat_cizimi.h"
 #include "saat_turleri.h"
 
@@ -54,6 +55,27 @@ QRect cizgi_pikselleri(QPoint a, QPoint b, int kalinlik) {
     const int yarim = kalinlik / 2;
     return QRect(QPoint(std::min(a.x(), b.x()) - yarim, std::min(a.y(), b.y()) - yarim),
                  QPoint(std::max(a.x(), b.x()) + yarim - 1, std::max(a.y(), b.y()) + yarim - 1));
+}
+
+// The ink of each number on `resim`, gathered by the hour it stands at: the pixels more `renk`
+// than paper inside the ring (the numerals) or beyond it (the minute numbers).
+QList<QRect> sayi_murekkepleri(const QImage &resim, const QColor &renk, bool disarida) {
+    QRect kutular[12];
+    for (int y = 0; y < resim.height(); ++y)
+        for (int x = 0; x < resim.width(); ++x) {
+            const double uzaklik = std::hypot(x - 175, y - 175);
+            if (disarida ? uzaklik < 138 : uzaklik > 122)
+                continue;
+            if (const auto a = murekkep::ortusme(resim.pixel(x, y), renk); !a || *a < 0.5)
+                continue;
+            const double aci = std::atan2(x - 175, 175 - y) / (std::numbers::pi / 6);
+            kutular[(qRound(aci) + 12) % 12] |= QRect(x, y, 1, 1);
+        }
+    QList<QRect> sonuc;
+    for (const QRect &k : kutular)
+        if (!k.isEmpty())
+            sonuc << k;
+    return sonuc;
 }
 
 } // namespace
@@ -288,6 +310,66 @@ class TestSaatCizimi : public QObject {
             for (const QRect &yer : yerler)
                 QCOMPARE(kaplanan(resim, yer, mavi).isValid(), stil == saat::DakikaliRakam);
         }
+    }
+
+    void rakamlar_onde_data() {
+        QTest::addColumn<QString>("tur");
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<bool>("onde");
+        for (const QString &tur : saat::turler())
+            for (const QString &stil : {saat::NormalRakam, saat::RomenRakami, saat::DakikaliRakam})
+                QTest::addRow("%s, %s", qPrintable(tur), qPrintable(stil)) << tur << stil << true;
+        QTest::newRow("behind: the minute hand over the 12")
+            << saat::TamSaat << saat::NormalRakam << false;
+        QTest::newRow("behind: the minute hand over the IX")
+            << saat::CeyrekKala << saat::RomenRakami << false;
+    }
+
+    // "Rakamlar Önde": inside the ink of every numeral and minute number, found on the face drawn
+    // without hands, only that number and the paper show, in colour and in black and white. Behind
+    // the hands, as before, the minute hand shows there.
+    void rakamlar_onde() {
+        QFETCH(QString, tur);
+        QFETCH(QString, stil);
+        QFETCH(bool, onde);
+        const QColor yesil(0, 0xa0, 0);
+        const OnizlemeTasarimi renkli{QColor(Qt::red),
+                                      QColor(Qt::blue),
+                                      QColor(0x09, 0x93, 0x69),
+                                      yesil,
+                                      tur,
+                                      stil,
+                                      false,
+                                      onde};
+        OnizlemeTasarimi gri = renkli;
+        gri.siyah_beyaz = true;
+        OnizlemeTasarimi elsiz = renkli;
+        elsiz.akrep = elsiz.yelkovan = yok;
+        elsiz.rakamlar_onde = true;
+
+        const QImage ornek = ciz(elsiz);
+        const QImage renkli_resim = ciz(renkli);
+        const QImage gri_resim = ciz(gri);
+        const QList<QRect> rakamlar = sayi_murekkepleri(ornek, Qt::black, false);
+        const QList<QRect> dakikalar = sayi_murekkepleri(ornek, yesil, true);
+        QCOMPARE(rakamlar.size(), 12);
+        QCOMPARE(dakikalar.size(), saat::dakikali(stil) ? 12 : 0);
+
+        int renkte = 0;
+        int gride = 0;
+        const auto say = [&](const QList<QRect> &kutular, const QColor &renk) {
+            for (const QRect &kutu : kutular)
+                for (int y = kutu.top(); y <= kutu.bottom(); ++y)
+                    for (int x = kutu.left(); x <= kutu.right(); ++x) {
+                        renkte += !murekkep::ortusme(renkli_resim.pixel(x, y), renk);
+                        gride += std::abs(murekkep::miktar(gri_resim.pixel(x, y)) -
+                                          murekkep::miktar(ornek.pixel(x, y))) > murekkep::Pay;
+                    }
+        };
+        say(rakamlar, Qt::black);
+        say(dakikalar, yesil);
+        QCOMPARE(renkte == 0, onde);
+        QCOMPARE(gride == 0, onde);
     }
 
     // A black-and-white print's preview: the coloured design in greys only, the frame and hands

@@ -83,6 +83,7 @@ CalismaAyarlari kayitli_ayarlar(const QString &tur) {
     a.sinif_listesi = QStringLiteral("Yok");
     a.baski = QStringLiteral("Siyah-Beyaz");
     a.birlikte_turler = {saat::CeyrekGece, saat::CeyrekKala};
+    a.rakamlar_onde = true;
     return a;
 }
 
@@ -415,6 +416,32 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.combo_saat_sirasi->currentText(), beklenen_sira);
     }
 
+    // "Rakamlar Önde", off at first, in the numeral style's row: read, applied and shown in the
+    // preview.
+    void rakamlar_onde_okunur_ve_uygulanir() {
+        TezgahPenceresi t;
+        QCOMPARE(t.chk_rakamlar_onde->text(), QStringLiteral("Rakamlar Önde"));
+        QVERIFY(!t.chk_rakamlar_onde->isChecked());
+        QVERIFY(!tasarim(t).rakamlar_onde);
+        QVERIFY(!t.onizleme_tasarimi().rakamlar_onde);
+        t.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t));
+        QCOMPARE(t.chk_rakamlar_onde->mapTo(&t, t.chk_rakamlar_onde->rect().center()).y(),
+                 t.combo_rakam->mapTo(&t, t.combo_rakam->rect().center()).y());
+
+        t.chk_rakamlar_onde->click();
+        QVERIFY(tasarim(t).rakamlar_onde);
+        QVERIFY(t.onizleme_tasarimi().rakamlar_onde);
+
+        CalismaAyarlari a = kayitli_ayarlar(saat::Yarim);
+        a.rakamlar_onde = false;
+        QVERIFY(t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Evet).isEmpty());
+        QVERIFY(!t.chk_rakamlar_onde->isChecked());
+        a.rakamlar_onde = true;
+        t.tasarimi_uygula(a, TezgahPenceresi::TurDahil::Hayir);
+        QVERIFY(t.chk_rakamlar_onde->isChecked());
+    }
+
     // The new rows may make the dialog taller, but it still fits a 1366 x 768 screen.
     void pencere_kucuk_ekrana_sigar() {
         TezgahPenceresi t;
@@ -514,11 +541,11 @@ class TestTezgahPenceresi : public QObject {
         TezgahPenceresi t;
         const QList<QWidget *> sira = tab_sirasi(&t);
         QList<QWidget *> beklenen{
-            t.btn_akrep_renk,   t.btn_yelkovan_renk,    t.btn_cerceve_renk,  t.btn_dakika_renk,
-            t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
-            t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.combo_sinif_listesi,
-            t.combo_baski,      t.btn_son_ayarlar,      t.btn_hizli_pdf,     t.btn_tezgah_save,
-            t.btn_tezgah_load};
+            t.btn_akrep_renk,      t.btn_yelkovan_renk, t.btn_cerceve_renk,     t.btn_dakika_renk,
+            t.combo_tur,           t.combo_rakam,       t.chk_rakamlar_onde,    t.spin_saat_sayisi,
+            t.combo_etkinlik,      t.spin_grup_sayisi,  t.combo_sayfadaki_saat, t.combo_saat_sirasi,
+            t.combo_sinif_listesi, t.combo_baski,       t.btn_son_ayarlar,      t.btn_hizli_pdf,
+            t.btn_tezgah_save,     t.btn_tezgah_load};
         // Then the middle column: the question, the types that may be asked with the chosen one
         // (whose own box is fixed) and where the times come from; last the page preview.
         beklenen << t.soru_alani->metin << t.soru_alani->btn_etkinligin_sorusu;
@@ -585,11 +612,17 @@ class TestTezgahPenceresi : public QObject {
             t.combo_tur,        t.combo_rakam,          t.spin_saat_sayisi,  t.combo_etkinlik,
             t.spin_grup_sayisi, t.combo_sayfadaki_saat, t.combo_saat_sirasi, t.btn_son_ayarlar,
             t.btn_hizli_pdf,    t.btn_tezgah_save,      t.btn_tezgah_load};
-        // The page grid and the hour order share item 15, a grid with their headings above them.
-        const QList<int> siralar{1, 2, 3, 4, 6, 8, 10, 12, 14, -1, -1, 16, 17, 19, 20};
+        // The page grid and the hour order share item 15, a grid with their headings above them;
+        // the numeral style shares item 8 with "Rakamlar Önde" beside it.
+        const QList<int> siralar{1, 2, 3, 4, 6, -1, 10, 12, 14, -1, -1, 16, 17, 19, 20};
         for (int i = 0; i < siralar.size(); ++i)
             if (siralar[i] >= 0)
                 QCOMPARE(t.ayarlar_layout->itemAt(siralar[i])->widget(), beklenen[i]);
+        QLayout *rakam_satiri = t.ayarlar_layout->itemAt(8)->layout();
+        QVERIFY(rakam_satiri);
+        QCOMPARE(rakam_satiri->count(), 2);
+        QCOMPARE(rakam_satiri->itemAt(0)->widget(), t.combo_rakam);
+        QCOMPARE(rakam_satiri->itemAt(1)->widget(), t.chk_rakamlar_onde);
         QCOMPARE(t.ayarlar_layout->itemAt(15)->layout(), t.sayfa_duzeni_layout);
         const QList<std::pair<QWidget *, QString>> izgarada{
             {t.sayfa_duzeni_layout->itemAtPosition(0, 0)->widget(), "<b>Sayfadaki Saat:</b>"},
@@ -774,6 +807,7 @@ class TestTezgahPenceresi : public QObject {
         QTest::newRow("group count") << "grup" << false;
         QTest::newRow("print") << "baski" << true;
         QTest::newRow("class list") << "sinif_listesi" << false;
+        QTest::newRow("numerals in front") << "rakamlar_onde" << true;
     }
 
     void onizleme_yenileme_istekleri() {
@@ -798,6 +832,8 @@ class TestTezgahPenceresi : public QObject {
             t.combo_baski->setCurrentText(baski::SiyahBeyaz);
         else if (degisim == QLatin1String("sinif_listesi"))
             t.combo_sinif_listesi->setCurrentText(sinif_listesi::Yok);
+        else if (degisim == QLatin1String("rakamlar_onde"))
+            t.chk_rakamlar_onde->click();
         else
             t.spin_saat_sayisi->setValue(33);
 
@@ -815,7 +851,7 @@ class TestTezgahPenceresi : public QObject {
         QTest::addColumn<QString>("degisim");
         QTest::addColumn<int>("bildirim");
         for (const char *d : {"tur", "rakam", "sayi", "etkinlik", "grup", "sayfadaki_saat",
-                              "saat_sirasi", "sinif_listesi", "baski", "renk"})
+                              "saat_sirasi", "sinif_listesi", "baski", "renk", "rakamlar_onde"})
             QTest::newRow(d) << QString::fromLatin1(d) << 1;
         QTest::newRow("same clock type again") << "ayni_tur" << 0;
         QTest::newRow("cancelled colour") << "iptal" << 0;
@@ -851,6 +887,8 @@ class TestTezgahPenceresi : public QObject {
             ikinciyi_sec(t.combo_sinif_listesi);
         else if (degisim == QLatin1String("baski"))
             t.combo_baski->setCurrentText(baski::SiyahBeyaz);
+        else if (degisim == QLatin1String("rakamlar_onde"))
+            t.chk_rakamlar_onde->click();
         else
             t.btn_yelkovan_renk->click();
         QCOMPARE(degisiklikler.size(), bildirim);
