@@ -1,5 +1,6 @@
 #include "ayar_sutunlari.h"
 
+#include "bolum_kaydi.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "saatlerim.h"
@@ -36,6 +37,7 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<QStringList>{"birlikte_turler", &C::birlikte_turler, QStringList()},
         Sutun<QString>{"saat_kaynagi", &C::saat_kaynagi, saatlerim::Rastgele},
         Sutun<QString>{"saatlerim", &C::saatlerim, QString()},
+        Sutun<QList<Bolum>>{"ek_bolumler", &C::ek_bolumler, QList<Bolum>()},
     };
     return sutunlar;
 }
@@ -52,6 +54,10 @@ QByteArray sql_turu(const Sutun<QStringList> &) {
     return "TEXT";
 }
 
+QByteArray sql_turu(const Sutun<QList<Bolum>> &) {
+    return "TEXT";
+}
+
 // No clock type contains it.
 constexpr QChar ListeAyiraci = u';';
 
@@ -65,6 +71,10 @@ int saklanan(int deger) {
 
 QString saklanan(const QStringList &deger) {
     return deger.join(ListeAyiraci);
+}
+
+QString saklanan(const QList<Bolum> &deger) {
+    return bolumleri_yaz(deger);
 }
 
 // "ad TYPE", as the create statement and the migration write a column.
@@ -91,6 +101,10 @@ QStringList oku(const Ifade &s, int sutun, const Sutun<QStringList> &) {
         if (!parca.trimmed().isEmpty())
             liste << parca.trimmed();
     return liste;
+}
+
+QList<Bolum> oku(const Ifade &s, int sutun, const Sutun<QList<Bolum>> &) {
+    return bolumleri_oku(s.metin(sutun));
 }
 
 } // namespace
