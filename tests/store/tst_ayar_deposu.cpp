@@ -128,6 +128,9 @@ class TstAyarDeposu : public QObject {
     void ownTimes_roundTrip_data();
     void ownTimes_roundTrip();
     void tableBeforeOwnTimes_readsRandomThenSaveAddsThem();
+    void sections_roundTripAsNamedFields();
+    void sections_writtenByHand_readByName_data();
+    void sections_writtenByHand_readByName();
     void descriptionOneEntryLonger_migratesAndReadsOlderRows_data();
     void descriptionOneEntryLonger_migratesAndReadsOlderRows();
     void oldElevenColumnTable_readsAsSaatiOkuThenSaveMigratesIt_data();
@@ -549,6 +552,86 @@ void TstAyarDeposu::tableBeforeOwnTimes_readsRandomThenSaveAddsThem() {
     QCOMPARE(depo.en_eski_kayit(), std::optional(okunan));
     QCOMPARE(depo.turun_son_kaydi(saat::TamSaat), std::optional(yeni));
     QVERIFY(depo.hata().isEmpty());
+}
+
+// Sections 2-6 with every value of their own, in one column of named fields, by restore and by
+// recall; the first section stays in the columns it always had.
+void TstAyarDeposu::sections_roundTripAsNamedFields() {
+    CalismaAyarlari a = ornek(saat::Yarim);
+    Bolum ikinci;
+    ikinci.etkinlik = etkinlik::GecenSureyiBul;
+    ikinci.saat_sayisi = 4;
+    ikinci.saat_turu = saat::CeyrekGece;
+    ikinci.soru_koku = QStringLiteral("Kaç dakika \"geçti\"?\nYazınız; 'dikkat'");
+    ikinci.birlikte_turler = {saat::TamSaat, saat::Karisik};
+    ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
+    ikinci.saatlerim = QStringLiteral("08:30-09:10\n13:00 – 15:45");
+    Bolum ucuncu;
+    ucuncu.etkinlik = etkinlik::SaatiGoster;
+    ucuncu.saat_sayisi = 3;
+    ucuncu.saat_turu = saat::TamSaat;
+    ucuncu.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik::SaatiGoster);
+    a.ek_bolumler << ikinci << ucuncu;
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+
+    const QString beklenen =
+        QStringList{a.saat_turu,         a.etkinlik,       QStringLiteral("17"),
+                    QStringLiteral("2"), ikinci.saatlerim, ucuncu.etkinlik}
+            .join(u'|');
+    QCOMPARE(Ham(yol).satirlar(QStringLiteral("SELECT saat_turu, etkinlik, saat_sayisi, "
+                                              "json_array_length(ek_bolumler), "
+                                              "json_extract(ek_bolumler, '$[0].saatlerim'), "
+                                              "json_extract(ek_bolumler, '$[1].etkinlik') "
+                                              "FROM ayarlar")),
+             QStringList{beklenen});
+    QCOMPARE(depo.en_eski_kayit(), std::optional(a));
+    QCOMPARE(AyarDeposu(yol).turun_son_kaydi(saat::Yarim), std::optional(a));
+    QVERIFY(depo.hata().isEmpty());
+}
+
+void TstAyarDeposu::sections_writtenByHand_readByName_data() {
+    QTest::addColumn<QString>("sql");  // the value set by hand
+    QTest::addColumn<int>("bolumler"); // sections 2-6 read
+    QTest::addColumn<QString>("etkinlik");
+    QTest::addColumn<int>("saat_sayisi");
+    QTest::addColumn<QString>("kaynak");
+    QTest::newRow("NULL is one section") << "NULL" << 0 << QString() << 0 << QString();
+    QTest::newRow("no array is one section") << "'bozuk'" << 0 << QString() << 0 << QString();
+    QTest::newRow("fields in another order, one unknown, one missing")
+        << R"('[{"bilinmeyen":1,"saat_sayisi":7,"etkinlik":"Saati Göster"}]')" << 1
+        << etkinlik::SaatiGoster << 7 << saatlerim::Rastgele;
+    QTest::newRow("a field of another type keeps a fresh start's")
+        << R"('[{"saat_sayisi":"çok","saat_kaynagi":"Benim Yazdıklarım"}]')" << 1
+        << etkinlik::SaatiOku << 10 << saatlerim::BenimYazdiklarim;
+}
+
+// A column edited by someone else reads field by field by name; what it lacks reads as a fresh
+// start's first section has it, and what is no list of sections reads as none.
+void TstAyarDeposu::sections_writtenByHand_readByName() {
+    QFETCH(QString, sql);
+    QFETCH(int, bolumler);
+    QFETCH(QString, etkinlik);
+    QFETCH(int, saat_sayisi);
+    QFETCH(QString, kaynak);
+    CalismaAyarlari a = ornek(saat::TamSaat);
+    AyarDeposu depo(yol);
+    QVERIFY2(depo.kaydet(a), qPrintable(depo.hata()));
+    QVERIFY(Ham(yol).calistir(QStringLiteral("UPDATE ayarlar SET ek_bolumler = ") + sql));
+
+    const std::optional<CalismaAyarlari> okunan = depo.en_eski_kayit();
+    QVERIFY2(okunan, qPrintable(depo.hata()));
+    QCOMPARE(okunan->ek_bolumler.size(), bolumler);
+    a.ek_bolumler = okunan->ek_bolumler;
+    QCOMPARE(*okunan, a);
+    if (bolumler == 0)
+        return;
+    const Bolum &b = okunan->ek_bolumler.first();
+    QCOMPARE(b.etkinlik, etkinlik);
+    QCOMPARE(b.saat_sayisi, saat_sayisi);
+    QCOMPARE(b.saat_kaynagi, kaynak);
+    QCOMPARE(b.saat_turu, saat::TamSaat);
+    QCOMPARE(b.soru_koku, varsayilan_ayarlar().soru_koku);
 }
 
 void TstAyarDeposu::descriptionOneEntryLonger_migratesAndReadsOlderRows_data() {
