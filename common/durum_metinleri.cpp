@@ -66,10 +66,9 @@ DurumMesaji kaydedildi(const QString &tur) {
 DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit,
                           const UygulanmayanDegerler &uygulanmayan) {
     const bool tur_uygulandi =
-        std::none_of(uygulanmayan.cbegin(), uygulanmayan.cend(),
-                     [](const UygulanmayanDeger &u) {
-                         return u.alan == AyarAlani::SaatTuru && u.bolum == 0;
-                     });
+        std::none_of(uygulanmayan.cbegin(), uygulanmayan.cend(), [](const UygulanmayanDeger &u) {
+            return u.alan == AyarAlani::SaatTuru && u.bolum == 0;
+        });
     return {QStringLiteral("Geri yüklendi") +
                 (tur_uygulandi ? QStringLiteral(": ") + tur : QString()) + kayit_no(kayit) +
                 uygulanmayanlar(uygulanmayan),
