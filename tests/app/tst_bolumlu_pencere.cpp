@@ -79,11 +79,8 @@ std::optional<QRectF> baslik(const YazilanKagit &k, int sayfa, int no, const QSt
 }
 
 void dokunmaz(const YazilanKagit &k) {
-    for (int s = 0; s < k.sayfa_sayisi(); ++s) {
-        const QStringList cakisan = cakisanlar(sayfa_cizimi(*k.sayfa(s)).seyler);
-        QVERIFY2(cakisan.isEmpty(),
-                 qPrintable(QStringLiteral("page %1: ").arg(s + 1) + cakisan.join(", ")));
-    }
+    const QStringList cakisan = belgede_cakisanlar(k);
+    QVERIFY2(cakisan.isEmpty(), qPrintable(cakisan.join(", ")));
 }
 
 YazilanKagit dosyadan(const QString &yol) {
