@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace bolum {
@@ -22,6 +23,15 @@ int sayisi(const CalismaAyarlari &kagit);
 CalismaAyarlari ayarlari(const CalismaAyarlari &kagit, int sira);
 QList<CalismaAyarlari> hepsi(const CalismaAyarlari &kagit);
 
+// The sections as they are listed, the first taken from the sheet's own fields; listeyi_koy()
+// writes a non-empty list back the same way, the first section into the sheet's own fields.
+Bolum al(const CalismaAyarlari &kagit, int sira);
+QList<Bolum> listesi(const CalismaAyarlari &kagit);
+void listeyi_koy(CalismaAyarlari &kagit, const QList<Bolum> &liste);
+
+// What a section of one section's settings draws: her times when it takes them, else its count.
+int soru_adedi(const CalismaAyarlari &bolum);
+
 // The questions the sheet draws, every section's count taken as its plan takes it (1-50).
 int soru_sayisi(const CalismaAyarlari &kagit);
 
@@ -34,5 +44,11 @@ QString soru_siniri_metni(int su_an);
 // The message for the teacher when the sheet has more sections or questions than one sheet
 // holds; nullopt within the limits.
 std::optional<QString> sinir_asimi(const CalismaAyarlari &kagit);
+
+// The first of the sections' messages `sorun` gives, led by "3. bölüm: " when the sheet has more
+// than one section; nullopt when it gives none.
+std::optional<QString>
+ilk_sorun(const CalismaAyarlari &kagit,
+          const std::function<std::optional<QString>(const CalismaAyarlari &)> &sorun);
 
 } // namespace bolum

@@ -27,8 +27,8 @@ struct CalismaAyarlari {
     QString baski;          // one of baski::secenekler()
     // The clock types a sheet mixes with saat_turu, besides it; empty for saat_turu alone.
     QStringList birlikte_turler;
-    // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu and
-    // soru_koku above.
+    // Sections 2-6 of the sheet (bolumler.h); the first is etkinlik, saat_sayisi, saat_turu,
+    // soru_koku, birlikte_turler, saat_kaynagi and saatlerim here.
     QList<Bolum> ek_bolumler;
     QString saat_kaynagi = saatlerim::Rastgele; // one of saatlerim::kaynaklar()
     QString saatlerim;                          // her own times as she typed them

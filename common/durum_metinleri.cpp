@@ -48,7 +48,8 @@ QString uygulanmayanlar(const UygulanmayanDegerler &liste) {
         return {};
     QStringList adlar;
     for (const UygulanmayanDeger &u : liste)
-        adlar << alan_adi(u.alan) + QStringLiteral(" '") + u.deger + QLatin1Char('\'');
+        adlar << alan_adi(u.alan) + QStringLiteral(" '") + u.deger + QLatin1Char('\'') +
+                     (u.bolum > 0 ? QStringLiteral(" (%1. bölüm)").arg(u.bolum) : QString());
     const QString son = adlar.takeLast();
     const QString hepsi =
         adlar.isEmpty() ? son : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
@@ -65,8 +66,9 @@ DurumMesaji kaydedildi(const QString &tur) {
 DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit,
                           const UygulanmayanDegerler &uygulanmayan) {
     const bool tur_uygulandi =
-        std::none_of(uygulanmayan.cbegin(), uygulanmayan.cend(),
-                     [](const UygulanmayanDeger &u) { return u.alan == AyarAlani::SaatTuru; });
+        std::none_of(uygulanmayan.cbegin(), uygulanmayan.cend(), [](const UygulanmayanDeger &u) {
+            return u.alan == AyarAlani::SaatTuru && u.bolum == 0;
+        });
     return {QStringLiteral("Geri yüklendi") +
                 (tur_uygulandi ? QStringLiteral(": ") + tur : QString()) + kayit_no(kayit) +
                 uygulanmayanlar(uygulanmayan),

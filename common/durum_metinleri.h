@@ -30,6 +30,7 @@ enum class AyarAlani {
 struct UygulanmayanDeger {
     AyarAlani alan;
     QString deger;
+    int bolum = 0; // the section (2-6) it belongs to, named after it; 0 for the first and the sheet
 
     bool operator==(const UygulanmayanDeger &) const = default;
 };
@@ -41,7 +42,8 @@ namespace durum_metni {
 DurumMesaji kaydedildi(const QString &tur);
 
 // "DB Geri Yükle": row `kayit` (its id), of clock type `tur`, is back in both windows, but for
-// `uygulanmayan`, each named in the status line; a clock type among them is not called restored.
+// `uygulanmayan`, each named in the status line; a first section's clock type among them is not
+// called restored.
 DurumMesaji geri_yuklendi(const QString &tur, qint64 kayit,
                           const UygulanmayanDegerler &uygulanmayan = {});
 // "DB Geri Yükle" with nothing saved yet.

@@ -1,5 +1,6 @@
 #include "saatlerim.h"
 
+#include "bolumler.h"
 #include "calisma_ayarlari.h"
 #include "etkinlikler.h"
 
@@ -100,10 +101,12 @@ std::optional<Okuma> ayarlardan(const CalismaAyarlari &ayarlar) {
 }
 
 std::optional<QString> okunamiyor(const CalismaAyarlari &ayarlar) {
-    const std::optional<Okuma> okuma = ayarlardan(ayarlar);
-    if (!okuma || okuma->hata.isEmpty())
-        return std::nullopt;
-    return okuma->hata;
+    return bolum::ilk_sorun(ayarlar, [](const CalismaAyarlari &b) -> std::optional<QString> {
+        const std::optional<Okuma> okuma = ayarlardan(b);
+        if (!okuma || okuma->hata.isEmpty())
+            return std::nullopt;
+        return okuma->hata;
+    });
 }
 
 } // namespace saatlerim

@@ -53,7 +53,8 @@ Okuma oku(const QString &metin, Bicim bicim);
 // the sheet's times are random.
 std::optional<Okuma> ayarlardan(const CalismaAyarlari &ayarlar);
 
-// What the write says instead of writing, when she asked for her times and they cannot be read.
+// What the write says instead of writing, when a section asked for her times and they cannot be
+// read (naming the section when the sheet has several).
 std::optional<QString> okunamiyor(const CalismaAyarlari &ayarlar);
 
 } // namespace saatlerim

@@ -1,5 +1,6 @@
 #include "ayar_sutunlari.h"
 
+#include "bolum_kaydi.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "saatlerim.h"
@@ -37,6 +38,7 @@ const QList<AyarSutunu> &program_sutunlari() {
         Sutun<bool>{"rakamlar_onde", &C::rakamlar_onde, false},
         Sutun<QString>{"saat_kaynagi", &C::saat_kaynagi, saatlerim::Rastgele},
         Sutun<QString>{"saatlerim", &C::saatlerim, QString()},
+        Sutun<QList<Bolum>>{"ek_bolumler", &C::ek_bolumler, QList<Bolum>()},
     };
     return sutunlar;
 }
@@ -57,6 +59,10 @@ QByteArray sql_turu(const Sutun<bool> &) {
     return "INTEGER";
 }
 
+QByteArray sql_turu(const Sutun<QList<Bolum>> &) {
+    return "TEXT";
+}
+
 // No clock type contains it.
 constexpr QChar ListeAyiraci = u';';
 
@@ -74,6 +80,10 @@ QString saklanan(const QStringList &deger) {
 
 int saklanan(bool deger) {
     return deger ? 1 : 0;
+}
+
+QString saklanan(const QList<Bolum> &deger) {
+    return bolumleri_yaz(deger);
 }
 
 // "ad TYPE", as the create statement and the migration write a column.
@@ -105,6 +115,10 @@ QStringList oku(const Ifade &s, int sutun, const Sutun<QStringList> &) {
 // Any number but 0 is a yes, as in C.
 bool oku(const Ifade &s, int sutun, const Sutun<bool> &) {
     return s.tamsayi(sutun) != 0;
+}
+
+QList<Bolum> oku(const Ifade &s, int sutun, const Sutun<QList<Bolum>> &) {
+    return bolumleri_oku(s.metin(sutun));
 }
 
 } // namespace

@@ -15,8 +15,8 @@
 class Ifade;
 
 // One column: its name, the value of the settings it holds (a text is stored as TEXT, a count as
-// INTEGER, a list of texts as TEXT joined by ";", a choice as INTEGER 0 or 1), and what a row from
-// a table made before the column reads there.
+// INTEGER, a list of texts as TEXT joined by ";", a choice as INTEGER 0 or 1, sections as TEXT in
+// bolum_kaydi.h's form), and what a row from a table made before the column reads there.
 template <typename T> struct Sutun {
     const char *ad;
     T CalismaAyarlari::*alan;
@@ -24,7 +24,8 @@ template <typename T> struct Sutun {
     // without one of them is not the program's, and a NULL there reads as an empty text or 0.
     std::optional<T> eskiden = std::nullopt;
 };
-using AyarSutunu = std::variant<Sutun<QString>, Sutun<int>, Sutun<QStringList>, Sutun<bool>>;
+using AyarSutunu =
+    std::variant<Sutun<QString>, Sutun<int>, Sutun<QStringList>, Sutun<bool>, Sutun<QList<Bolum>>>;
 using AyarSutunlari = std::span<const AyarSutunu>;
 
 // The program's columns after `id`, in the order of the table it creates; a new one goes last.

@@ -19,7 +19,9 @@ constexpr int GorunenSatir = 3;
 
 SoruAlani::SoruAlani(QWidget *parent) : QWidget(parent) {
     auto *baslik = new QLabel(QStringLiteral("<b>Soru:</b>"));
-    metin = new QPlainTextEdit(varsayilan_ayarlar().soru_koku);
+    kendi_kaynagi = new QTextDocument(varsayilan_ayarlar().soru_koku, this);
+    kaynak = kendi_kaynagi;
+    metin = new QPlainTextEdit(kaynak->toPlainText());
     metin->setAccessibleName(QStringLiteral("Soru"));
     // Tab goes on to the next control, as everywhere else in the workbench.
     metin->setTabChangesFocus(true);
@@ -33,11 +35,40 @@ SoruAlani::SoruAlani(QWidget *parent) : QWidget(parent) {
     duzen->addWidget(baslik);
     duzen->addWidget(metin);
     duzen->addWidget(btn_etkinligin_sorusu, 0, Qt::AlignRight);
+    aynala();
 }
 
 SoruAlani::~SoruAlani() = default;
 
-void SoruAlani::kaynagi_ayarla(QTextDocument *kaynak) {
+void SoruAlani::kaynagi_ayarla(QTextDocument *yeni) {
+    kaynak = yeni;
+    if (ayna)
+        aynala();
+}
+
+QString SoruAlani::ilk_soru() const {
+    return kaynak ? kaynak->toPlainText() : QString();
+}
+
+void SoruAlani::ilk_soruyu_koy(const QString &yeni) {
+    if (kaynak)
+        metni_aktar(yeni, *kaynak);
+}
+
+// Each section's text starts with no undo steps: undo never brings another section's text back.
+void SoruAlani::ilk_bolumu_goster() {
+    if (ayna || !kaynak)
+        return;
+    metin->setPlainText(kaynak->toPlainText());
+    aynala();
+}
+
+void SoruAlani::kendi_sorusunu_goster(const QString &yeni) {
+    ayna.reset();
+    metin->setPlainText(yeni);
+}
+
+void SoruAlani::aynala() {
     // Let go of the previous source first, so that it keeps its own text.
     ayna.reset();
     ayna = std::make_unique<MetinAynasi>(kaynak, metin->document());

@@ -1,7 +1,9 @@
 #pragma once
 // The workbench's question: "Soru:" over a few lines that edit the question of the exercise
-// chosen beside it, and "Etkinliğin Sorusu", which puts that exercise's own question back.
+// chosen beside it, and "Etkinliğin Sorusu", which puts that exercise's own question back. The
+// field edits the first section's question, the sheet's, or another section's own.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -22,9 +24,16 @@ class SoruAlani : public QWidget {
     QPlainTextEdit *metin = nullptr;
     QPushButton *btn_etkinligin_sorusu = nullptr;
 
-    // From now on the field shows and edits `kaynak` (the sheet's question); until then it holds
-    // a question of its own.
+    // From now on the first section's question is `kaynak` (the sheet's question); until then it
+    // is a text of the field's own.
     void kaynagi_ayarla(QTextDocument *kaynak);
+    QString ilk_soru() const;
+    // Makes the first section's question `metin`, as one step that undo takes back.
+    void ilk_soruyu_koy(const QString &metin);
+    // The field shows and edits the first section's question again.
+    void ilk_bolumu_goster();
+    // The field shows and edits `metin`, the question of another section, apart from the first's.
+    void kendi_sorusunu_goster(const QString &metin);
     // Puts the default question of `etkinlik` in, as one step that undo takes back.
     void etkinligin_sorusunu_koy(const QString &etkinlik);
     // The exercise has become `yeni`: a question that is still one of the defaults becomes
@@ -32,5 +41,9 @@ class SoruAlani : public QWidget {
     bool etkinlige_uy(const QString &yeni);
 
   private:
+    void aynala();
+
+    QTextDocument *kendi_kaynagi = nullptr;
+    QPointer<QTextDocument> kaynak;
     std::unique_ptr<MetinAynasi> ayna;
 };

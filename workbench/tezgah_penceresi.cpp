@@ -3,6 +3,8 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "birlikte_turler.h"
+#include "bolum_listesi.h"
+#include "bolumler.h"
 #include "cikti_secenekleri.h"
 #include "durum_cubugu.h"
 #include "erisilebilir_ad.h"
@@ -21,10 +23,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -49,6 +55,20 @@ QPushButton *buton(const QString &yazi, const QString &stil) {
     auto *b = new QPushButton(yazi);
     b->setStyleSheet(stil);
     return b;
+}
+
+// Selects item `sira` of `kutu`, or, when it has none, adds `deger` to `uygulanmayan`.
+void sec(QComboBox *kutu, int sira, const UygulanmayanDeger &deger,
+         UygulanmayanDegerler &uygulanmayan) {
+    if (sira >= 0)
+        kutu->setCurrentIndex(sira);
+    else
+        uygulanmayan.append(deger);
+}
+
+void metinle_sec(QComboBox *kutu, const UygulanmayanDeger &deger,
+                 UygulanmayanDegerler &uygulanmayan) {
+    sec(kutu, kutu->findText(deger.deger), deger, uygulanmayan);
 }
 
 } // namespace
@@ -168,13 +188,15 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     // Between the settings and the preview, what a sheet asks beyond one type of random clocks:
     // the left column has no room left on a laptop.
     bolum_layout = new QVBoxLayout;
-    // The question on top, as on the sheet.
+    bolum_listesi = new BolumListesi;
+    bolum_layout->addWidget(bolum_listesi);
+    // The question over what the section asks, as on the sheet.
     soru_alani = new SoruAlani;
     bolum_layout->addWidget(soru_alani);
     birlikte_turler = new BirlikteTurler(combo_tur->currentText());
     connect(combo_tur, &QComboBox::currentTextChanged, birlikte_turler,
             &BirlikteTurler::secileni_degistir);
-    connect(birlikte_turler, &BirlikteTurler::degisti, this, &TezgahPenceresi::tasarim_degisti);
+    connect(birlikte_turler, &BirlikteTurler::degisti, this, &TezgahPenceresi::degisiklik);
     bolum_layout->addWidget(birlikte_turler);
     saatlerim_kur();
     bolum_layout->addStretch(1);
@@ -206,13 +228,17 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     connect(combo_rakam, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
     // The preview shows the greys of a black-and-white print.
     connect(combo_baski, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::yenile);
-    for (QComboBox *kutu : {combo_tur, combo_rakam, combo_etkinlik, combo_sayfadaki_saat,
-                            combo_saat_sirasi, combo_sinif_listesi, combo_baski})
-        connect(kutu, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::tasarim_degisti);
+    // The type by its text: its section's line reads the types together once they followed it.
+    connect(combo_tur, &QComboBox::currentTextChanged, this, &TezgahPenceresi::degisiklik);
+    for (QComboBox *kutu : {combo_rakam, combo_etkinlik, combo_sayfadaki_saat, combo_saat_sirasi,
+                            combo_sinif_listesi, combo_baski})
+        connect(kutu, &QComboBox::currentIndexChanged, this, &TezgahPenceresi::degisiklik);
+    connect(spin_saat_sayisi, &QSpinBox::valueChanged, this,
+            &TezgahPenceresi::saat_sayisini_sinirla);
     connect(chk_rakamlar_onde, &QCheckBox::toggled, this, &TezgahPenceresi::yenile);
-    connect(chk_rakamlar_onde, &QCheckBox::toggled, this, &TezgahPenceresi::tasarim_degisti);
+    connect(chk_rakamlar_onde, &QCheckBox::toggled, this, &TezgahPenceresi::degisiklik);
     for (QSpinBox *kutu : {spin_saat_sayisi, spin_grup_sayisi})
-        connect(kutu, &QSpinBox::valueChanged, this, &TezgahPenceresi::tasarim_degisti);
+        connect(kutu, &QSpinBox::valueChanged, this, &TezgahPenceresi::degisiklik);
     connect(btn_son_ayarlar, &QPushButton::clicked, this, &TezgahPenceresi::tur_bazli_yukle);
     // Elapsed-time and matching questions lay out pages of their own, whatever the grid says.
     const auto izgara_gecerli_mi = [this] {
@@ -230,26 +256,67 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
         soru_alani->etkinligin_sorusunu_koy(combo_etkinlik->currentText());
         bildir(durum_cubugu, durum_metni::etkinligin_sorusu_kondu(combo_etkinlik->currentText()));
     });
+
+    bolumler = {bolum::al(varsayilan, 0)};
+    connect(bolum_listesi, &BolumListesi::secildi, this, &TezgahPenceresi::bolumu_sec);
+    connect(bolum_listesi->btn_ekle, &QPushButton::clicked, this, &TezgahPenceresi::bolum_ekle);
+    connect(bolum_listesi->btn_sil, &QPushButton::clicked, this, &TezgahPenceresi::bolumu_sil);
+    connect(bolum_listesi->btn_yukari, &QPushButton::clicked, this, [this] { bolumu_tasi(-1); });
+    connect(bolum_listesi->btn_asagi, &QPushButton::clicked, this, [this] { bolumu_tasi(1); });
+    satirlari_yenile();
 }
 
 void TezgahPenceresi::tasarimi_oku(CalismaAyarlari &ayarlar) const {
     for (const RenkAlani &r : renk_alanlari)
         ayarlar.*r.ad = renk_adi(this->*r.renk);
-    ayarlar.saat_turu = combo_tur->currentText();
     ayarlar.rakam_stili = combo_rakam->currentText();
-    // With her times the box shows their count; the stored count stays its own value.
-    ayarlar.saat_sayisi =
-        spin_saat_sayisi->isReadOnly() ? rastgele_saat_sayisi : spin_saat_sayisi->value();
-    ayarlar.etkinlik = combo_etkinlik->currentText();
     ayarlar.grup_sayisi = spin_grup_sayisi->value();
     ayarlar.sayfadaki_saat = combo_sayfadaki_saat->currentData().toInt();
     ayarlar.saat_sirasi = combo_saat_sirasi->currentText();
     ayarlar.sinif_listesi = combo_sinif_listesi->currentText();
     ayarlar.baski = combo_baski->currentText();
-    ayarlar.birlikte_turler = birlikte_turler->birlikte();
-    ayarlar.saat_kaynagi = combo_saat_kaynagi->currentText();
-    ayarlar.saatlerim = saatlerim_input->toPlainText();
     ayarlar.rakamlar_onde = chk_rakamlar_onde->isChecked();
+    const QString soru = ayarlar.soru_koku;
+    bolum::listeyi_koy(ayarlar, tum_bolumler());
+    ayarlar.soru_koku = soru;
+}
+
+Bolum TezgahPenceresi::kontrollerdeki_bolum() const {
+    Bolum b;
+    b.etkinlik = combo_etkinlik->currentText();
+    // With her times the box shows their count; the stored count stays its own value.
+    b.saat_sayisi =
+        spin_saat_sayisi->isReadOnly() ? rastgele_saat_sayisi : spin_saat_sayisi->value();
+    b.saat_turu = combo_tur->currentText();
+    b.birlikte_turler = birlikte_turler->birlikte();
+    b.saat_kaynagi = combo_saat_kaynagi->currentText();
+    b.saatlerim = saatlerim_input->toPlainText();
+    return b;
+}
+
+QList<Bolum> TezgahPenceresi::tum_bolumler() const {
+    QList<Bolum> liste = bolumler;
+    liste[secili] = kontrollerdeki_bolum();
+    liste[secili].soru_koku = soru_alani->metin->toPlainText();
+    liste[0].soru_koku = soru_alani->ilk_soru();
+    return liste;
+}
+
+UygulanmayanDegerler TezgahPenceresi::bolum_degerlerini_uygula(const Bolum &b, TurDahil tur,
+                                                               int no) {
+    UygulanmayanDegerler uygulanmayan;
+    if (tur == TurDahil::Evet)
+        metinle_sec(combo_tur, {AyarAlani::SaatTuru, b.saat_turu, no}, uygulanmayan);
+    // Her times first: with them the count box keeps the stored count for "Rastgele".
+    metinle_sec(combo_saat_kaynagi, {AyarAlani::Saatler, b.saat_kaynagi, no}, uygulanmayan);
+    // Unchanged text is left alone: setting it would report a change.
+    if (saatlerim_input->toPlainText() != b.saatlerim)
+        saatlerim_input->setPlainText(b.saatlerim);
+    saat_sayisini_ayarla(b.saat_sayisi);
+    metinle_sec(combo_etkinlik, {AyarAlani::Etkinlik, b.etkinlik, no}, uygulanmayan);
+    for (const QString &t : birlikte_turler->uygula(b.birlikte_turler))
+        uygulanmayan.append({AyarAlani::BirlikteTur, t, no});
+    return uygulanmayan;
 }
 
 UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &ayarlar) {
@@ -268,37 +335,147 @@ UygulanmayanDegerler TezgahPenceresi::renkleri_uygula(const CalismaAyarlari &aya
 UygulanmayanDegerler TezgahPenceresi::tasarimi_uygula(const CalismaAyarlari &ayarlar,
                                                       TurDahil tur) {
     const QScopedValueRollback<bool> uygulaniyor(kayit_uygulaniyor, true);
+    const bool bolumluydu = bolumler.size() > 1;
+    // The first section in the controls: its values are applied over its own, as always.
+    if (secili != 0)
+        bolumleri_goster(tum_bolumler(), 0);
     UygulanmayanDegerler uygulanmayan = renkleri_uygula(ayarlar);
-    const auto sec = [&uygulanmayan](QComboBox *kutu, int sira, AyarAlani alan,
-                                     const QString &deger) {
-        if (sira >= 0)
-            kutu->setCurrentIndex(sira);
-        else
-            uygulanmayan.append({alan, deger});
-    };
-    const auto metinle_sec = [&sec](QComboBox *kutu, AyarAlani alan, const QString &metin) {
-        sec(kutu, kutu->findText(metin), alan, metin);
-    };
-    if (tur == TurDahil::Evet)
-        metinle_sec(combo_tur, AyarAlani::SaatTuru, ayarlar.saat_turu);
-    metinle_sec(combo_rakam, AyarAlani::RakamStili, ayarlar.rakam_stili);
-    // Her times first: with them the count box keeps the stored count for "Rastgele".
-    metinle_sec(combo_saat_kaynagi, AyarAlani::Saatler, ayarlar.saat_kaynagi);
-    // Unchanged text is left alone: setting it would report a change.
-    if (saatlerim_input->toPlainText() != ayarlar.saatlerim)
-        saatlerim_input->setPlainText(ayarlar.saatlerim);
-    saat_sayisini_ayarla(ayarlar.saat_sayisi);
-    metinle_sec(combo_etkinlik, AyarAlani::Etkinlik, ayarlar.etkinlik);
+    uygulanmayan << bolum_degerlerini_uygula(bolum::al(ayarlar, 0), tur, 0);
+    metinle_sec(combo_rakam, {AyarAlani::RakamStili, ayarlar.rakam_stili}, uygulanmayan);
     spin_grup_sayisi->setValue(ayarlar.grup_sayisi);
     sec(combo_sayfadaki_saat, combo_sayfadaki_saat->findData(ayarlar.sayfadaki_saat),
-        AyarAlani::SayfadakiSaat, QString::number(ayarlar.sayfadaki_saat));
-    metinle_sec(combo_saat_sirasi, AyarAlani::SaatSirasi, ayarlar.saat_sirasi);
-    metinle_sec(combo_sinif_listesi, AyarAlani::SinifListesi, ayarlar.sinif_listesi);
-    metinle_sec(combo_baski, AyarAlani::Baski, ayarlar.baski);
-    for (const QString &tur : birlikte_turler->uygula(ayarlar.birlikte_turler))
-        uygulanmayan.append({AyarAlani::BirlikteTur, tur});
+        {AyarAlani::SayfadakiSaat, QString::number(ayarlar.sayfadaki_saat)}, uygulanmayan);
+    metinle_sec(combo_saat_sirasi, {AyarAlani::SaatSirasi, ayarlar.saat_sirasi}, uygulanmayan);
+    metinle_sec(combo_sinif_listesi, {AyarAlani::SinifListesi, ayarlar.sinif_listesi},
+                uygulanmayan);
+    metinle_sec(combo_baski, {AyarAlani::Baski, ayarlar.baski}, uygulanmayan);
     chk_rakamlar_onde->setChecked(ayarlar.rakamlar_onde);
+
+    QList<Bolum> liste{kontrollerdeki_bolum()};
+    {
+        const QScopedValueRollback<bool> yukleniyor(bolum_yukleniyor, true);
+        for (qsizetype i = 0; i < ayarlar.ek_bolumler.size(); ++i) {
+            bolum_degerlerini_uygula(liste.first(), TurDahil::Evet, 0);
+            const Bolum &b = ayarlar.ek_bolumler[i];
+            uygulanmayan << bolum_degerlerini_uygula(b, TurDahil::Evet, int(i) + 2);
+            liste << kontrollerdeki_bolum();
+            liste.last().soru_koku = b.soru_koku;
+        }
+    }
+    bolumleri_goster(liste, 0);
+    if (bolumluydu || liste.size() > 1)
+        Q_EMIT tasarim_degisti();
+    // Named section by section, each in the order of the table's columns.
+    std::stable_sort(uygulanmayan.begin(), uygulanmayan.end(),
+                     [](const UygulanmayanDeger &a, const UygulanmayanDeger &b) {
+                         return std::pair(a.bolum, a.alan) < std::pair(b.bolum, b.alan);
+                     });
     return uygulanmayan;
+}
+
+void TezgahPenceresi::bolumleri_goster(QList<Bolum> liste, int sira) {
+    bolumler = std::move(liste);
+    secili = sira;
+    {
+        const QScopedValueRollback<bool> yukleniyor(bolum_yukleniyor, true);
+        bolum_degerlerini_uygula(bolumler[secili], TurDahil::Evet, 0);
+        if (secili == 0)
+            soru_alani->ilk_bolumu_goster();
+        else
+            soru_alani->kendi_sorusunu_goster(bolumler[secili].soru_koku);
+    }
+    satirlari_yenile();
+    yenile();
+}
+
+void TezgahPenceresi::satirlari_yenile() {
+    CalismaAyarlari kagit;
+    tasarimi_oku(kagit);
+    QStringList satirlar;
+    for (int i = 0; i < bolum::sayisi(kagit); ++i)
+        satirlar << bolum_satiri(bolum::ayarlari(kagit, i), i + 1);
+    bolum_listesi->goster(satirlar, secili);
+}
+
+void TezgahPenceresi::degisiklik() {
+    if (bolum_yukleniyor)
+        return;
+    satirlari_yenile();
+    Q_EMIT tasarim_degisti();
+}
+
+void TezgahPenceresi::bolumu_sec(int sira) {
+    if (sira < 0 || sira == secili || sira >= bolumler.size())
+        return;
+    bolumleri_goster(tum_bolumler(), sira);
+}
+
+void TezgahPenceresi::bolum_ekle() {
+    CalismaAyarlari kagit;
+    tasarimi_oku(kagit);
+    if (bolum::sayisi(kagit) >= bolum::EnFazla) {
+        siniri_bildir(bolum::bolum_siniri_metni());
+        return;
+    }
+    const int toplam = bolum::soru_sayisi(kagit);
+    if (toplam >= bolum::EnFazlaSoru) {
+        siniri_bildir(bolum::soru_siniri_metni(toplam));
+        return;
+    }
+    // The selected section's exercise and types, random times, its exercise's own question, and
+    // as many clocks as it has while the sheet has room for them.
+    QList<Bolum> liste = tum_bolumler();
+    Bolum yeni = liste[secili];
+    yeni.saat_sayisi = qMin(yeni.saat_sayisi, bolum::EnFazlaSoru - toplam);
+    yeni.saat_kaynagi = saatlerim::Rastgele;
+    yeni.saatlerim.clear();
+    yeni.soru_koku = etkinlik::varsayilan_soru_koku(yeni.etkinlik);
+    liste.insert(secili + 1, yeni);
+    bolumleri_goster(liste, secili + 1);
+    Q_EMIT tasarim_degisti();
+}
+
+void TezgahPenceresi::bolumu_sil() {
+    QList<Bolum> liste = tum_bolumler();
+    if (liste.size() < 2)
+        return;
+    liste.removeAt(secili);
+    if (secili == 0)
+        soru_alani->ilk_soruyu_koy(liste.first().soru_koku);
+    bolumleri_goster(liste, qMin(secili, int(liste.size()) - 1));
+    Q_EMIT tasarim_degisti();
+}
+
+void TezgahPenceresi::bolumu_tasi(int yon) {
+    QList<Bolum> liste = tum_bolumler();
+    const int hedef = secili + yon;
+    if (hedef < 0 || hedef >= liste.size())
+        return;
+    liste.swapItemsAt(secili, hedef);
+    // The first section's question is the main window's text.
+    if (qMin(secili, hedef) == 0)
+        soru_alani->ilk_soruyu_koy(liste.first().soru_koku);
+    bolumleri_goster(liste, hedef);
+    Q_EMIT tasarim_degisti();
+}
+
+void TezgahPenceresi::saat_sayisini_sinirla() {
+    if (bolum_yukleniyor || kayit_uygulaniyor || spin_saat_sayisi->isReadOnly())
+        return;
+    CalismaAyarlari kagit;
+    tasarimi_oku(kagit);
+    const int toplam = bolum::soru_sayisi(kagit);
+    if (toplam <= bolum::EnFazlaSoru)
+        return;
+    {
+        const QSignalBlocker sessiz(spin_saat_sayisi);
+        spin_saat_sayisi->setValue(spin_saat_sayisi->value() - (toplam - bolum::EnFazlaSoru));
+    }
+    siniri_bildir(bolum::soru_siniri_metni(toplam));
+}
+
+void TezgahPenceresi::siniri_bildir(const QString &mesaj) {
+    hata_bildir(durum_cubugu, QStringLiteral("Kâğıda sığmıyor"), mesaj, mesaj);
 }
 
 OnizlemeTasarimi TezgahPenceresi::onizleme_tasarimi() const {
@@ -361,6 +538,8 @@ void TezgahPenceresi::sayi_etiketini_guncelle() {
 }
 
 void TezgahPenceresi::soruyu_etkinlige_uydur(const QString &etkinlik) {
+    if (bolum_yukleniyor)
+        return;
     if (!soru_alani->etkinlige_uy(etkinlik) && !kayit_uygulaniyor)
         bildir(durum_cubugu, durum_metni::soru_birakildi());
 }
@@ -390,8 +569,8 @@ void TezgahPenceresi::saatlerim_kur() {
     connect(saatlerim_input, &QPlainTextEdit::textChanged, this,
             &TezgahPenceresi::saat_kaynagini_uygula);
     connect(combo_saat_kaynagi, &QComboBox::currentIndexChanged, this,
-            &TezgahPenceresi::tasarim_degisti);
-    connect(saatlerim_input, &QPlainTextEdit::textChanged, this, &TezgahPenceresi::tasarim_degisti);
+            &TezgahPenceresi::degisiklik);
+    connect(saatlerim_input, &QPlainTextEdit::textChanged, this, &TezgahPenceresi::degisiklik);
     saat_kaynagini_uygula();
 }
 

@@ -2,7 +2,9 @@
 // The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
 // the number of groups, the page grid, the hour order, where the class list goes and colour or
 // black-and-white print, and shows the design in a live preview with the exercise's question.
-// Its quick-PDF, save, restore and page-preview buttons are wired by the main window.
+// Its quick-PDF, save, restore and page-preview buttons are wired by the main window. The
+// controls of what a section holds (exercise, count, types, times, question) show and change the
+// section selected in "Bölümler:"; the others are the whole sheet's.
 
 #include "calisma_ayarlari.h"
 #include "durum_metinleri.h"
@@ -14,6 +16,7 @@
 #include <functional>
 
 class BirlikteTurler;
+class BolumListesi;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -68,9 +71,10 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_hizli_pdf = nullptr;
     QPushButton *btn_tezgah_save = nullptr;
     QPushButton *btn_tezgah_load = nullptr;
-    // Between the settings and the preview: the question, the types asked together and her own
-    // times.
+    // Between the settings and the preview: the sections, the question, the types asked together
+    // and her own times.
     QVBoxLayout *bolum_layout = nullptr;
+    BolumListesi *bolum_listesi = nullptr;
     SoruAlani *soru_alani = nullptr;
     // "Birlikte Sorulacak Türler": the types mixed with the chosen one.
     BirlikteTurler *birlikte_turler = nullptr;
@@ -88,14 +92,17 @@ class TezgahPenceresi : public QDialog {
     // Whether applying a stored design also selects its clock type: the recall by type keeps it.
     enum class TurDahil { Evet, Hayir };
 
-    // Fills the workbench fields of `ayarlar` from the current state.
+    // Fills the workbench fields of `ayarlar` from the current state, every section's; the first
+    // section's question stays the one `ayarlar` has (the main window's).
     void tasarimi_oku(CalismaAyarlari &ayarlar) const;
     // Sets the colours, the clock type (when asked), the numeral style, the count, the exercise,
     // the group count, the page grid, the hour order, the class list, the print, the types
     // asked together (beside the chosen one, whichever it is) and "Rakamlar Önde" through the
     // widgets' ordinary
     // setters: the counts are clamped, and a colour that is none or a text or grid the window has
-    // no item for keeps the current one and is returned, so the teacher can be told.
+    // no item for keeps the current one and is returned, so the teacher can be told. The other
+    // sections are applied the same way, each over the first one's values, and the first is
+    // selected; its question is left to the caller.
     UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &ayarlar, TurDahil tur);
     // Sets the four colours parsed from their stored names; a name that is no colour keeps the
     // current colour and is returned.
@@ -111,6 +118,12 @@ class TezgahPenceresi : public QDialog {
     void yenile();
     void tur_bazli_yukle();
 
+    // "Bölümler:" and its buttons, as the teacher uses them.
+    void bolumu_sec(int sira);
+    void bolum_ekle();
+    void bolumu_sil();
+    void bolumu_tasi(int yon); // -1 up, +1 down
+
   private:
     void sayi_etiketini_guncelle();
     void soruyu_etkinlige_uydur(const QString &etkinlik);
@@ -124,4 +137,24 @@ class TezgahPenceresi : public QDialog {
     // The count's own value: shown, or kept while her times stand in the box.
     void saat_sayisini_ayarla(int sayi);
     int rastgele_saat_sayisi = 0;
+
+    // Every section; the selected one's entry is brought up to date only when another is
+    // selected, as the controls hold it meanwhile.
+    QList<Bolum> bolumler;
+    int secili = 0;
+    // Set while a section's values are put into the controls: the sheet did not change.
+    bool bolum_yukleniyor = false;
+    // The selected section as its controls hold it, its question apart.
+    Bolum kontrollerdeki_bolum() const;
+    QList<Bolum> tum_bolumler() const;
+    // Sets a section's values through the controls' ordinary setters, as tasarimi_uygula() does.
+    UygulanmayanDegerler bolum_degerlerini_uygula(const Bolum &b, TurDahil tur, int no);
+    // Makes `liste` the sections with `sira` selected and shown in the controls.
+    void bolumleri_goster(QList<Bolum> liste, int sira);
+    void satirlari_yenile();
+    // A control changed: the sheet changed too, unless a section is being shown.
+    void degisiklik();
+    // The count raised past what the sheet holds is lowered to what is left, and she is told.
+    void saat_sayisini_sinirla();
+    void siniri_bildir(const QString &mesaj);
 };

@@ -28,11 +28,8 @@ std::optional<QString> sigmiyor(const QString &soru_koku) {
 std::optional<QString> sigmiyor(const CalismaAyarlari &ayarlar) {
     if (const std::optional<QString> sinir = bolum::sinir_asimi(ayarlar))
         return sinir;
-    const QList<CalismaAyarlari> bolumler = bolum::hepsi(ayarlar);
-    for (qsizetype i = 0; i < bolumler.size(); ++i)
-        if (const std::optional<QString> mesaj = sigmiyor(bolumler[i].soru_koku))
-            return bolumler.size() > 1 ? QStringLiteral("%1. bölüm: ").arg(i + 1) + *mesaj : mesaj;
-    return std::nullopt;
+    return bolum::ilk_sorun(ayarlar,
+                            [](const CalismaAyarlari &b) { return sigmiyor(b.soru_koku); });
 }
 
 double blogun_alti(int satir_sayisi) {

@@ -4,6 +4,7 @@
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
 #include "birlikte_turler.h"
+#include "bolum_listesi.h"
 #include "cikti_secenekleri.h"
 #include "durum_cubugu.h"
 #include "etkinlikler.h"
@@ -12,12 +13,14 @@
 #include "soru_alani.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -102,6 +105,16 @@ const QList<Adlandirma> &adlar() {
          "💾 DB'ye Kaydet"},
         {"workbench: restore", [](P &p) -> QWidget * { return p.mutfak->btn_tezgah_load; },
          "📂 DB'den Geri Yükle"},
+        {"workbench: sections", [](P &p) -> QWidget * { return p.mutfak->bolum_listesi->liste; },
+         "Bölümler"},
+        {"workbench: add a section",
+         [](P &p) -> QWidget * { return p.mutfak->bolum_listesi->btn_ekle; }, "Bölüm Ekle"},
+        {"workbench: remove the section",
+         [](P &p) -> QWidget * { return p.mutfak->bolum_listesi->btn_sil; }, "Bölümü Sil"},
+        {"workbench: move the section up",
+         [](P &p) -> QWidget * { return p.mutfak->bolum_listesi->btn_yukari; }, "Yukarı Taşı"},
+        {"workbench: move the section down",
+         [](P &p) -> QWidget * { return p.mutfak->bolum_listesi->btn_asagi; }, "Aşağı Taşı"},
         {"workbench: question", [](P &p) -> QWidget * { return p.mutfak->soru_alani->metin; },
          "Soru"},
         {"workbench: exercise's question",
@@ -202,6 +215,9 @@ class TstPencereErisimi : public QObject {
         }
         QVERIFY(etiket != etiketler.cend());
         QCOMPARE((*etiket)->text(), QStringLiteral("<b>") + ad + QStringLiteral(":</b>"));
+        // Qt's interface for a list reports no label relation: its name is the label's text.
+        if (qobject_cast<QAbstractItemView *>(w))
+            return;
         const auto ilgiler =
             QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
         QCOMPARE(ilgiler.size(), 1);

@@ -114,7 +114,7 @@ struct Model {
         eski_tablo = eski_tablo && eski;
     }
 
-    int sutun_sayisi() const { return eski_tablo ? 11 : 21; }
+    int sutun_sayisi() const { return eski_tablo ? 11 : 22; }
 
     // What the loads must bring back for a row.
     static CalismaAyarlari ayarlari(const Satir &s) {

@@ -4,6 +4,7 @@
 #include "bolumler.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
+#include "saatlerim.h"
 #include "sayfa_duzeni.h"
 
 #include <QTest>
@@ -90,6 +91,65 @@ class Bolumler : public QObject {
         for (const int n : sayilar.mid(1))
             a.ek_bolumler << bolum_(etkinlik::SaatiOku, n, saat::TamSaat);
         QCOMPARE(bolum::sinir_asimi(a).value_or(QString()), mesaj);
+    }
+
+    // The list of sections and the sheet they make are one value in two forms, the first
+    // section in the sheet's own fields.
+    void liste_kagida_yazilir_ve_okunur() {
+        CalismaAyarlari a = varsayilan_ayarlar();
+        a.saat_kaynagi = saatlerim::BenimYazdiklarim;
+        a.saatlerim = QStringLiteral("08:30 09:15");
+        a.birlikte_turler = {saat::Yarim};
+        Bolum ikinci = bolum_(etkinlik::GecenSureyiBul, 4, saat::Yarim);
+        ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
+        ikinci.saatlerim = QStringLiteral("08:30-09:10");
+        a.ek_bolumler << ikinci << bolum_(etkinlik::SaatiGoster, 3, saat::TamSaat);
+
+        const QList<Bolum> liste = bolum::listesi(a);
+        QCOMPARE(liste.size(), 3);
+        QCOMPARE(liste[0].saatlerim, a.saatlerim);
+        QCOMPARE(liste[0].birlikte_turler, a.birlikte_turler);
+        QCOMPARE(liste.mid(1), a.ek_bolumler);
+        CalismaAyarlari geri = varsayilan_ayarlar();
+        bolum::listeyi_koy(geri, liste);
+        QCOMPARE(geri, a);
+        // Each section plans with its own times.
+        QCOMPARE(bolum::ayarlari(a, 1).saatlerim, ikinci.saatlerim);
+        QCOMPARE(bolum::ayarlari(a, 2).saat_kaynagi, saatlerim::Rastgele);
+    }
+
+    // A section of her times counts them, not its own count, toward the sheet's fifty.
+    void kendi_saatleri_sayilir() {
+        CalismaAyarlari a = varsayilan_ayarlar();
+        a.saat_sayisi = 45;
+        Bolum ikinci = bolum_(etkinlik::SaatiOku, 1, saat::TamSaat);
+        ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
+        ikinci.saatlerim = QStringLiteral("08:30 09:15 10:00 11:45 12:00 13:10");
+        a.ek_bolumler << ikinci;
+        QCOMPARE(bolum::soru_adedi(bolum::ayarlari(a, 1)), 6);
+        QCOMPARE(bolum::sinir_asimi(a), std::optional(bolum::soru_siniri_metni(51)));
+    }
+
+    // A wrong entry is named with its section when the sheet has several; the first section's
+    // message alone is what it always was.
+    void okunamayan_saat_bolumuyle_adlanir() {
+        CalismaAyarlari a = varsayilan_ayarlar();
+        a.saat_kaynagi = saatlerim::BenimYazdiklarim;
+        a.saatlerim = QStringLiteral("08:30 25:70");
+        const QString ilk =
+            QStringLiteral("Saatlerim, 2. saat '25:70': saat 0–23, dakika 0–59 olmalı");
+        QCOMPARE(saatlerim::okunamiyor(a), std::optional(ilk));
+        a.saatlerim = QStringLiteral("08:30");
+        Bolum ikinci = bolum_(etkinlik::GecenSureyiBul, 2, saat::Yarim);
+        ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
+        ikinci.saatlerim = QStringLiteral("08:30-09:10 11:00");
+        a.ek_bolumler << bolum_(etkinlik::SaatiOku, 2, saat::TamSaat) << ikinci;
+        QCOMPARE(saatlerim::okunamiyor(a),
+                 std::optional(QStringLiteral("3. bölüm: Saatlerim, 2. saat '11:00': bu "
+                                              "etkinlikte başlangıç ve bitiş yazılmalı "
+                                              "(08:30-09:10 gibi)")));
+        a.ek_bolumler[1].saatlerim = QStringLiteral("08:30-09:10 11:00-11:45");
+        QCOMPARE(saatlerim::okunamiyor(a), std::nullopt);
     }
 };
 

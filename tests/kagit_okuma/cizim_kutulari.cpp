@@ -170,4 +170,12 @@ QStringList cakisanlar(const QList<CizilenSey> &seyler) {
     return sonuc;
 }
 
+QStringList belgede_cakisanlar(const YazilanKagit &k) {
+    QStringList hepsi;
+    for (int s = 0; s < k.sayfa_sayisi(); ++s)
+        for (const QString &c : cakisanlar(sayfa_cizimi(*k.sayfa(s)).seyler))
+            hepsi << QStringLiteral("page %1: ").arg(s + 1) + c;
+    return hepsi;
+}
+
 } // namespace kagit_okuma

@@ -27,5 +27,7 @@ SayfaCizimi sayfa_cizimi(const Poppler::Page &sayfa);
 
 // "a / b" for each two things whose boxes intersect; empty when nothing touches.
 QStringList cakisanlar(const QList<CizilenSey> &seyler);
+// The same over every page of a document, each led by "page n: ".
+QStringList belgede_cakisanlar(const YazilanKagit &k);
 
 } // namespace kagit_okuma

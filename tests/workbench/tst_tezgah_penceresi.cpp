@@ -5,6 +5,7 @@
 #include "ayar_deposu.h"
 #include "bildirim.h"
 #include "birlikte_turler.h"
+#include "bolum_listesi.h"
 #include "cikti_secenekleri.h"
 #include "cikti_yakalayici.h"
 #include "etkinlikler.h"
@@ -21,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -546,8 +548,10 @@ class TestTezgahPenceresi : public QObject {
             t.combo_etkinlik,      t.spin_grup_sayisi,  t.combo_sayfadaki_saat, t.combo_saat_sirasi,
             t.combo_sinif_listesi, t.combo_baski,       t.btn_son_ayarlar,      t.btn_hizli_pdf,
             t.btn_tezgah_save,     t.btn_tezgah_load};
-        // Then the middle column: the question, the types that may be asked with the chosen one
-        // (whose own box is fixed) and where the times come from; last the page preview.
+        // Then the middle column: the sections with the one button that can act on a single
+        // section, the question, the types that may be asked with the chosen one (whose own box
+        // is fixed) and where the times come from; last the page preview.
+        beklenen << t.bolum_listesi->liste << t.bolum_listesi->btn_ekle;
         beklenen << t.soru_alani->metin << t.soru_alani->btn_etkinligin_sorusu;
         for (QCheckBox *kutu : t.birlikte_turler->kutular())
             if (kutu->text() != t.combo_tur->currentText())
@@ -647,7 +651,8 @@ class TestTezgahPenceresi : public QObject {
     }
 
     // The preview sits centred on the right with the button that shows the whole page under it;
-    // between it and the settings, the question, the types asked together and her own times.
+    // between it and the settings, the sections, the question, the types asked together and her
+    // own times.
     void onizleme_cercevesi_sagda() {
         TezgahPenceresi t;
         QCOMPARE(t.layout->count(), 3);
@@ -658,11 +663,12 @@ class TestTezgahPenceresi : public QObject {
         QCOMPARE(t.layout->itemAt(2)->layout(), t.onizleme_layout);
         QCOMPARE(t.layout->stretch(2), 2);
         QVBoxLayout *orta = t.bolum_layout;
-        QCOMPARE(orta->count(), 4);
-        QCOMPARE(orta->itemAt(0)->widget(), t.soru_alani);
-        QCOMPARE(orta->itemAt(1)->widget(), t.birlikte_turler);
-        QVERIFY(orta->itemAt(2)->layout()->indexOf(t.saatlerim_input) >= 0);
-        QVERIFY(orta->itemAt(3)->spacerItem());
+        QCOMPARE(orta->count(), 5);
+        QCOMPARE(orta->itemAt(0)->widget(), t.bolum_listesi);
+        QCOMPARE(orta->itemAt(1)->widget(), t.soru_alani);
+        QCOMPARE(orta->itemAt(2)->widget(), t.birlikte_turler);
+        QVERIFY(orta->itemAt(3)->layout()->indexOf(t.saatlerim_input) >= 0);
+        QVERIFY(orta->itemAt(4)->spacerItem());
         QVBoxLayout *sag = t.onizleme_layout;
         QCOMPARE(sag->count(), 4);
         QVERIFY(sag->itemAt(0)->spacerItem());

@@ -134,11 +134,8 @@ QString kadranda(const QString &rakamla) {
 }
 
 void dokunmaz(const YazilanKagit &k) {
-    for (int s = 0; s < k.sayfa_sayisi(); ++s) {
-        const QStringList cakisan = cakisanlar(sayfa_cizimi(*k.sayfa(s)).seyler);
-        QVERIFY2(cakisan.isEmpty(),
-                 qPrintable(QStringLiteral("page %1: ").arg(s + 1) + cakisan.join(", ")));
-    }
+    const QStringList cakisan = belgede_cakisanlar(k);
+    QVERIFY2(cakisan.isEmpty(), qPrintable(cakisan.join(", ")));
 }
 
 } // namespace
