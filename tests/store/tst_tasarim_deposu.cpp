@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -106,6 +107,7 @@ class TstTasarimDeposu : public QObject {
 
   private:
     bool hazirla(Engel engel);
+    void engel_altinda(Engel engel, const std::function<void()> &islem);
     std::unique_ptr<TasarimDeposu> depo();
 
     std::unique_ptr<QTemporaryDir> klasor;
@@ -171,6 +173,21 @@ bool TstTasarimDeposu::hazirla(Engel engel) {
     return false;
 }
 
+// Runs `islem` with the obstacle in place, the lock held where it is one, and checks that the file
+// and its folder are as they were.
+void TstTasarimDeposu::engel_altinda(Engel engel, const std::function<void()> &islem) {
+    const QByteArray once = baytlar(yol);
+    const QStringList girdiler = klasordekiler(klasor->path());
+    {
+        std::optional<Ham> kilit;
+        if (engel == Engel::KilitTutuluyor)
+            QVERIFY(kilit.emplace(yol).calistir(QStringLiteral("BEGIN EXCLUSIVE")));
+        islem();
+    }
+    QCOMPARE(baytlar(yol), once);
+    QCOMPARE(klasordekiler(klasor->path()), girdiler);
+}
+
 void TstTasarimDeposu::firstSave_makesItsTableBesideTheSettingsAndOpensWhole() {
     QVERIFY(ayarlari_kaydet(yol));
     const QStringList ayarlar = ayar_tablosu(yol);
@@ -203,22 +220,18 @@ void TstTasarimDeposu::saveSequence_listsNewestFirstWithTheirTimes_data() {
     QTest::addColumn<QString>("adimlar");
     QTest::addColumn<QString>("liste");
 
-    QTest::newRow("three saves") << "+A +B +C"
-                                 << "C@2 B@1 A@0";
-    QTest::newRow("a replaced design comes first") << "+A +B +C =A"
-                                                   << "A@3 C@2 B@1";
-    QTest::newRow("replacing the newest keeps it first") << "+A +B =B"
-                                                         << "B@2 A@0";
-    QTest::newRow("a taken name keeps its design") << "+A +B +A"
-                                                   << "B@1 A@0";
-    QTest::newRow("deleted, then saved again") << "+A +B -A +A"
-                                               << "A@3 B@1";
-    QTest::newRow("the newest deleted, then another saved") << "+A +B -B +C"
-                                                            << "C@3 A@0";
-    QTest::newRow("replace under a free name") << "=A +B"
-                                               << "B@1 A@0";
-    QTest::newRow("all deleted") << "+A +B -A -B"
-                                 << "";
+    const char *const satirlar[][3] = {
+        {"three saves", "+A +B +C", "C@2 B@1 A@0"},
+        {"a replaced design comes first", "+A +B +C =A", "A@3 C@2 B@1"},
+        {"replacing the newest keeps it first", "+A +B =B", "B@2 A@0"},
+        {"a taken name keeps its design", "+A +B +A", "B@1 A@0"},
+        {"deleted, then saved again", "+A +B -A +A", "A@3 B@1"},
+        {"the newest deleted, then another saved", "+A +B -B +C", "C@3 A@0"},
+        {"replace under a free name", "=A +B", "B@1 A@0"},
+        {"all deleted", "+A +B -A -B", ""},
+    };
+    for (const auto &[ad, adimlar, liste] : satirlar)
+        QTest::newRow(ad) << QString::fromLatin1(adimlar) << QString::fromLatin1(liste);
 }
 
 void TstTasarimDeposu::saveSequence_listsNewestFirstWithTheirTimes() {
@@ -517,14 +530,9 @@ void TstTasarimDeposu::unwritableDatabase_saysSoAndKeepsWhatWasThere() {
     QVERIFY(hazirla(engel));
     const bool gecerli =
         QFileInfo(yol).isFile() && engel != Engel::CopDosya && engel != Engel::SemaSayfasiBozuk;
-    const QByteArray once = baytlar(yol);
-    const QStringList girdiler = klasordekiler(klasor->path());
 
     auto d = depo();
-    {
-        std::optional<Ham> kilit;
-        if (engel == Engel::KilitTutuluyor)
-            QVERIFY(kilit.emplace(yol).calistir(QStringLiteral("BEGIN EXCLUSIVE")));
+    engel_altinda(engel, [&] {
         const QString ad =
             islem == Islem::YeniAd ? QStringLiteral("Akşam") : QStringLiteral("Sabah");
         if (islem == Islem::Sil)
@@ -533,7 +541,9 @@ void TstTasarimDeposu::unwritableDatabase_saysSoAndKeepsWhatWasThere() {
             QCOMPARE(d->kaydet(ad, zengin_tasarim(),
                                islem == Islem::YeniAd ? Kip::AdBossa : Kip::YerineYaz),
                      Sonuc::Kaydedilemedi);
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     const QString sonuc = islem == Islem::Sil ? QStringLiteral("tasarım silinemedi")
                                               : QStringLiteral("tasarım kaydedilemedi");
     QVERIFY2(d->hata().contains(neden), qPrintable(d->hata()));
@@ -541,8 +551,6 @@ void TstTasarimDeposu::unwritableDatabase_saysSoAndKeepsWhatWasThere() {
                                 QDir::toNativeSeparators(QFileInfo(yol).absoluteFilePath())),
              qPrintable(d->hata()));
 
-    QCOMPARE(baytlar(yol), once);
-    QCOMPARE(klasordekiler(klasor->path()), girdiler);
     if (engel == Engel::GunlukYerindeKlasor)
         QVERIFY(QDir(klasor->path()).rmdir(DosyaAdi + QStringLiteral("-journal")));
     if (gecerli && engel != Engel::BaskaBicimdeTablo) {
@@ -576,23 +584,15 @@ void TstTasarimDeposu::unreadableDatabase_saysWhatFailed() {
     QFETCH(QString, neden);
 
     QVERIFY(hazirla(engel));
-    const QByteArray once = baytlar(yol);
-    const QStringList girdiler = klasordekiler(klasor->path());
-
     auto d = depo();
-    {
-        std::optional<Ham> kilit;
-        if (engel == Engel::KilitTutuluyor)
-            QVERIFY(kilit.emplace(yol).calistir(QStringLiteral("BEGIN EXCLUSIVE")));
+    engel_altinda(engel, [&] {
         QCOMPARE(d->listele(), std::nullopt);
         QVERIFY2(d->hata().contains(neden + QStringLiteral(", tasarımlar okunamadı")),
                  qPrintable(d->hata()));
         QVERIFY(!d->ac(QStringLiteral("Sabah")));
         QVERIFY2(d->hata().contains(neden + QStringLiteral(", tasarım açılamadı")),
                  qPrintable(d->hata()));
-    }
-    QCOMPARE(baytlar(yol), once);
-    QCOMPARE(klasordekiler(klasor->path()), girdiler);
+    });
 }
 
 void TstTasarimDeposu::pathUnderRegularFile_saveFailsReadsFindNothing() {
