@@ -1,12 +1,10 @@
 #include "ayar_deposu.h"
 
+#include "depo_hatasi.h"
 #include "veritabani.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <sqlite3.h>
 
 namespace {
 
@@ -14,51 +12,19 @@ constexpr const char *SutunBilgisi = "PRAGMA table_info(ayarlar)";
 constexpr const char *TuruSil = "DELETE FROM ayarlar WHERE saat_turu = ?1";
 constexpr const char *TabloVarMi =
     "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'ayarlar'";
-constexpr const char *SayfaSayisi = "PRAGMA page_count";
+// Whether a database without the table holds something else than what a first save cut off
+// before its table leaves (no page) or the teacher's designs (tasarim_deposu.cpp) beside it.
+constexpr const char *BaskaVeriVar =
+    "SELECT (SELECT page_count FROM pragma_page_count()) > 0 AND NOT EXISTS "
+    "(SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'tasarimlar')";
 constexpr const char *EnEskiSatir = "SELECT * FROM ayarlar ORDER BY id LIMIT 1";
 constexpr const char *TurunSonSatiri =
     "SELECT * FROM ayarlar WHERE saat_turu = ?1 ORDER BY id DESC LIMIT 1";
 const QString Kaydedilemedi = QStringLiteral("ayarlar kaydedilemedi");
 const QString Okunamadi = QStringLiteral("ayarlar okunamadı");
 
-QString tam_yol(const QString &yol) {
-    return QDir::toNativeSeparators(QFileInfo(yol).absoluteFilePath());
-}
-
-// What went wrong, in the teacher's words, from SQLite's primary result code.
-QString neden(int kod) {
-    switch (kod) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        return QStringLiteral("Veritabanı dosyası başka bir program tarafından kilitli");
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-        return QStringLiteral("Veritabanı dosyası bozuk ya da bir veritabanı değil");
-    case SQLITE_READONLY:
-        return QStringLiteral("Veritabanı dosyası salt okunur");
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-    case SQLITE_IOERR:
-        return QStringLiteral("Veritabanı dosyasına erişilemedi");
-    case SQLITE_FULL:
-        return QStringLiteral("Disk dolu");
-    case SQLITE_CONSTRAINT:
-        return QStringLiteral("Veritabanındaki ayarlar tablosu kaydı kabul etmedi");
-    default:
-        return QStringLiteral("Veritabanı hatası");
-    }
-}
-
-QString hata_metni(const QString &neden, const QString &sonuc, const QString &yol,
-                   const QString &ayrinti) {
-    QString metin = neden + QStringLiteral(", ") + sonuc + QStringLiteral(": ") + tam_yol(yol);
-    if (!ayrinti.isEmpty())
-        metin += QStringLiteral(" (") + ayrinti + QLatin1Char(')');
-    return metin;
-}
-
 QString sqlite_hatasi(const Veritabani &vt, const QString &sonuc, const QString &yol) {
-    return hata_metni(neden(vt.hata_kodu()), sonuc, yol, vt.hata());
+    return sqlite_hatasi(vt, sonuc, yol, QStringLiteral("ayarlar"));
 }
 
 // Adds the columns a table made before them lacks. Called inside the transaction of the row, so
@@ -126,7 +92,8 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, AyarSutunlari sutun
     }
 
     // Without this check a missing table would look like "no row saved yet". An empty database
-    // is different: it is what a first save cut off before its table leaves, so nothing was saved.
+    // is different: it is what a first save cut off before its table leaves, so nothing was saved;
+    // so is one with designs but no settings yet.
     {
         Ifade tablo(vt, TabloVarMi);
         if (!tablo.hazir()) {
@@ -137,10 +104,10 @@ std::optional<CalismaAyarlari> satir_oku(const QString &yol, AyarSutunlari sutun
         case Ifade::Adim::Satir:
             break;
         case Ifade::Adim::Bitti: {
-            const std::optional<qint64> sayfalar = tek_deger(vt, SayfaSayisi);
-            if (!sayfalar)
+            const std::optional<qint64> baska = tek_deger(vt, BaskaVeriVar);
+            if (!baska)
                 hata = sqlite_hatasi(vt, Okunamadi, yol);
-            else if (*sayfalar > 0)
+            else if (*baska)
                 hata = hata_metni(QStringLiteral("Veritabanında ayarlar tablosu yok"), Okunamadi,
                                   yol, {});
             return std::nullopt;
@@ -199,10 +166,8 @@ bool AyarDeposu::kaydet(const CalismaAyarlari &ayarlar) {
         if (!tamam)
             son_hata = sqlite_hatasi(vt, Kaydedilemedi, yol);
     }
-    // Opening creates an empty file before anything can fail; a failed first save must not leave
-    // it behind, or the next load would report a missing table instead of staying silent.
-    if (!tamam && !vardi && QFileInfo(yol).isFile() && QFileInfo(yol).size() == 0)
-        QFile::remove(yol);
+    if (!tamam)
+        ilk_yazma_kalintisini_sil(yol, vardi);
     return tamam;
 }
 

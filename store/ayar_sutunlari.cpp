@@ -1,10 +1,10 @@
 #include "ayar_sutunlari.h"
 
-#include "bolum_kaydi.h"
 #include "cikti_secenekleri.h"
 #include "etkinlikler.h"
 #include "saatlerim.h"
 #include "sayfa_duzeni.h"
+#include "tasarim_bicimi.h"
 #include "veritabani.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ int saklanan(bool deger) {
 }
 
 QString saklanan(const QList<Bolum> &deger) {
-    return bolumleri_yaz(deger);
+    return tasarim_bicimi::bolumleri_yaz(deger);
 }
 
 // "ad TYPE", as the create statement and the migration write a column.
@@ -118,7 +118,7 @@ bool oku(const Ifade &s, int sutun, const Sutun<bool> &) {
 }
 
 QList<Bolum> oku(const Ifade &s, int sutun, const Sutun<QList<Bolum>> &) {
-    return bolumleri_oku(s.metin(sutun));
+    return tasarim_bicimi::bolumleri_oku(s.metin(sutun));
 }
 
 } // namespace

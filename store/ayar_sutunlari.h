@@ -16,7 +16,8 @@ class Ifade;
 
 // One column: its name, the value of the settings it holds (a text is stored as TEXT, a count as
 // INTEGER, a list of texts as TEXT joined by ";", a choice as INTEGER 0 or 1, sections as TEXT in
-// bolum_kaydi.h's form), and what a row from a table made before the column reads there.
+// the form of a named design's sections, tasarim_bicimi.h), and what a row from a table made
+// before the column reads there.
 template <typename T> struct Sutun {
     const char *ad;
     T CalismaAyarlari::*alan;

@@ -1,5 +1,7 @@
 #include "veritabani.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace {
@@ -45,6 +47,10 @@ bool Veritabani::calistir(const char *sql) {
     return true;
 }
 
+int Veritabani::degisen() const {
+    return sqlite3_changes(baglanti);
+}
+
 void Veritabani::hatayi_al() {
     son_kod = sqlite3_errcode(baglanti) & 0xff;
     son_hata = QString::fromUtf8(sqlite3_errmsg(baglanti));
@@ -53,6 +59,11 @@ void Veritabani::hatayi_al() {
 void Veritabani::hatayi_al(int kod) {
     son_kod = kod & 0xff;
     son_hata = QString::fromUtf8(sqlite3_errstr(kod));
+}
+
+void ilk_yazma_kalintisini_sil(const QString &yol, bool vardi) {
+    if (!vardi && QFileInfo(yol).isFile() && QFileInfo(yol).size() == 0)
+        QFile::remove(yol);
 }
 
 Ifade::Ifade(Veritabani &vt, const char *sql) : vt(vt) {

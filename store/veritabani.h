@@ -27,6 +27,9 @@ class Veritabani {
     // Runs statements that take no parameters and return no rows (schema, transaction control).
     bool calistir(const char *sql);
 
+    // The rows the last finished INSERT, UPDATE or DELETE changed.
+    int degisen() const;
+
     // SQLite's own message and primary result code of the last failure.
     QString hata() const { return son_hata; }
     int hata_kodu() const { return son_kod; }
@@ -42,6 +45,11 @@ class Veritabani {
     QString son_hata;
     int son_kod = 0;
 };
+
+// Opening for writing creates an empty file before anything can fail. A failed first write (no file
+// at `yol` before it, `vardi`) must not leave it behind, or the next read would find a database
+// instead of nothing saved yet.
+void ilk_yazma_kalintisini_sil(const QString &yol, bool vardi);
 
 // A prepared statement with parameters bound by position (1-based) and columns read by
 // position (0-based), found by name with sutun_sirasi().

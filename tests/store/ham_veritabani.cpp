@@ -77,6 +77,22 @@ QStringList Ham::satirlar(const QString &sql) {
     return sonuc;
 }
 
+QByteArray baytlar(const QString &yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool yaz(const QString &yol, const QByteArray &veri) {
+    QFile f(yol);
+    return f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size();
+}
+
+bool boz(const QString &yol, qint64 konum, qint64 uzunluk) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadWrite) && f.seek(konum) &&
+           f.write(QByteArray(uzunluk, char(0xA5))) == uzunluk;
+}
+
 bool kesilmis_yazma_birak(const QString &yol, const QString &sql) {
     // The write runs on a copy and is rolled back there; only its journal is carried over.
     QTemporaryDir kopya_klasoru;

@@ -4,6 +4,7 @@
 
 #include "calisma_ayarlari.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -32,6 +33,13 @@ class Ham {
   private:
     sqlite3 *db = nullptr;
 };
+
+// The bytes of the file at `yol`; empty when it cannot be read.
+QByteArray baytlar(const QString &yol);
+// Writes `veri` as the whole file at `yol`.
+bool yaz(const QString &yol, const QByteArray &veri);
+// Overwrites `uzunluk` bytes from `konum` with a pattern no valid page starts with.
+bool boz(const QString &yol, qint64 konum, qint64 uzunluk);
 
 // Leaves beside the database at `yol` the journal of a write of `sql` cut off just as its commit
 // began writing pages: the file itself is as before, and the next reader must roll back.

@@ -76,23 +76,6 @@ const QString TabloTanimi = QStringLiteral(
 const QString SutunlariListele =
     QStringLiteral("SELECT name, type, pk FROM pragma_table_info('ayarlar') ORDER BY cid");
 
-QByteArray baytlar(const QString &yol) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool yaz(const QString &yol, const QByteArray &veri) {
-    QFile f(yol);
-    return f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size();
-}
-
-// Overwrites `uzunluk` bytes from `konum` with a pattern no valid page starts with.
-bool boz(const QString &yol, qint64 konum, qint64 uzunluk) {
-    QFile f(yol);
-    return f.open(QIODevice::ReadWrite) && f.seek(konum) &&
-           f.write(QByteArray(uzunluk, char(0xA5))) == uzunluk;
-}
-
 enum class Bozukluk {
     CopDosya,
     SemaSayfasiBozuk,
