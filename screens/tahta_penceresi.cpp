@@ -23,6 +23,15 @@ constexpr double YaziBoyu = 0.03;
 const QString DogruRengi = QStringLiteral("#1e7b34");
 const QString YanlisRengi = QStringLiteral("#a8201a");
 
+// On a board the whole box takes the finger, not only its square and its word.
+class GenisKutu : public QCheckBox {
+  public:
+    using QCheckBox::QCheckBox;
+
+  protected:
+    bool hitButton(const QPoint &nokta) const override { return rect().contains(nokta); }
+};
+
 QLabel *yazi_etiketi() {
     auto *e = new QLabel;
     e->setWordWrap(true);
@@ -75,7 +84,7 @@ TahtaPenceresi::TahtaPenceresi(QWidget *parent) : QWidget(parent, Qt::Window) {
     connect(btn_cevap, &QPushButton::clicked, this, &TahtaPenceresi::cevabi_goster);
     connect(btn_kapat, &QPushButton::clicked, this, &QWidget::close);
 
-    disli = new QCheckBox(QStringLiteral("Dişli"));
+    disli = new GenisKutu(QStringLiteral("Dişli"));
     disli->setAccessibleName(disli->text());
     disli->setChecked(true);
     disli->installEventFilter(this);

@@ -292,7 +292,7 @@ bool TahtaSaati::event(QEvent *olay) {
                 if (p.state() == QEventPoint::Released) {
                     birak();
                     parmak.reset();
-                } else {
+                } else if (p.state() == QEventPoint::Updated) {
                     surukle(p.position());
                 }
             }
