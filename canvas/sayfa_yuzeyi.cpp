@@ -47,8 +47,7 @@ double PdfYuzeyi::sayfa_yuksekligi() const {
 }
 
 ResimYuzeyi::ResimYuzeyi(int yukseklik, std::optional<int> yalniz)
-    : yukseklik(yukseklik), yalniz(yalniz), olcu(olcu_resmi()), artik(1, 1, QImage::Format_RGB32) {
-}
+    : yukseklik(yukseklik), yalniz(yalniz), olcu(olcu_resmi()), artik(1, 1, QImage::Format_RGB32) {}
 
 double ResimYuzeyi::sayfa_yuksekligi() const {
     return a4_kutusu().height();

@@ -46,9 +46,12 @@ Denetim denetle(const Ibreler &gosterilen, GunVakti istenen) {
     if (yelkovan_dogru && akrep_dogru)
         return {true, QStringLiteral("Doğru!")};
 
-    // Each hand where the other should be, within a few minutes of the minute hand's round.
+    // Each hand where the other should be, within a few minutes of the minute hand's round;
+    // only where the right hands stand apart (at a quarter past three a swap looks right).
     constexpr int TakasPayi = 30;
-    if (akrep_farki(yelkovanin_akrep_yeri(gosterilen.yelkovan), dogru.akrep) <= TakasPayi &&
+    const int aralari = akrep_farki(yelkovanin_akrep_yeri(dogru.yelkovan), dogru.akrep);
+    if (aralari > 2 * TakasPayi &&
+        akrep_farki(yelkovanin_akrep_yeri(gosterilen.yelkovan), dogru.akrep) <= TakasPayi &&
         akrep_farki(gosterilen.akrep, yelkovanin_akrep_yeri(dogru.yelkovan)) <= TakasPayi)
         return {false, QStringLiteral("Akrep ile yelkovan yer değiştirmiş: kısa kol saati, uzun "
                                       "kol dakikayı gösterir.")};

@@ -1,6 +1,5 @@
 #include "tahta_penceresi.h"
 
-#include "bolumler.h"
 #include "tahta_saati.h"
 
 #include <QBoxLayout>
@@ -151,7 +150,7 @@ void TahtaPenceresi::git(int sira) {
         return;
     gosterilen = sira;
     const Adim &a = adim_listesi[sira];
-    const bool bolumlu = soru_listesi.size() && bolum::sayisi(soru_listesi.first().ayarlar) > 1;
+    const bool bolumlu = soru_listesi.last().bolum > 0;
     // A section's own step is always followed by its first question.
     const TahtaSorusu &ilk = soru_listesi[a.soru ? *a.soru : *adim_listesi[sira + 1].soru];
     const QString soru_metni =
@@ -187,8 +186,8 @@ void TahtaPenceresi::kontrol_et() {
     if (!s || !s->kurulacak())
         return;
     const Denetim sonuc = denetle(saat->ibreler(), *s->kurulacak());
-    sonuc_etiketi->setStyleSheet(QStringLiteral("color: %1;").arg(sonuc.dogru ? DogruRengi
-                                                                               : YanlisRengi));
+    sonuc_etiketi->setStyleSheet(
+        QStringLiteral("color: %1;").arg(sonuc.dogru ? DogruRengi : YanlisRengi));
     sonuc_etiketi->setText(sonuc.metin);
 }
 

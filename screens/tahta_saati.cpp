@@ -50,8 +50,7 @@ double saat_yonu(QPointF merkez, QPointF nokta) {
 double dogruya_uzaklik(QPointF p, QPointF a, QPointF b) {
     const QPointF ab = b - a;
     const double boy2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        boy2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / boy2, 0.0, 1.0) : 0.0;
+    const double t = boy2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / boy2, 0.0, 1.0) : 0.0;
     const QPointF en_yakin = a + t * ab;
     return std::hypot(p.x() - en_yakin.x(), p.y() - en_yakin.y());
 }
@@ -111,8 +110,8 @@ void TahtaSaati::ibreleri_dondur(Ibreler hedef) {
     kurulan = hedef;
     donus->disconnect(this);
     connect(donus, &QVariantAnimation::valueChanged, this, [this, bas, fark](const QVariant &t) {
-        gorunen_ayarla({bas.akrep + fark.akrep * t.toDouble(),
-                        bas.yelkovan + fark.yelkovan * t.toDouble()});
+        gorunen_ayarla(
+            {bas.akrep + fark.akrep * t.toDouble(), bas.yelkovan + fark.yelkovan * t.toDouble()});
     });
     connect(donus, &QVariantAnimation::finished, this, [this] {
         gorunen_ayarla({double(kurulan.akrep), double(kurulan.yelkovan)});

@@ -11,9 +11,7 @@
 
 namespace {
 
-template <class... Ts> struct Ayir : Ts... {
-    using Ts::operator()...;
-};
+template <class... Ts> struct Ayir : Ts... { using Ts::operator()...; };
 
 const etkinlik::Tur &turu(const TahtaSorusu &s) {
     return etkinlik::tanimi(s.ayarlar.etkinlik).tur;
@@ -36,53 +34,51 @@ QList<QList<Soru>> bolum_sorulari(const BelgeTanimi &kagit) {
 } // namespace
 
 QList<TahtaKadrani> TahtaSorusu::kadranlar() const {
-    return std::visit(
-        Ayir{[this](const etkinlik::TekSaat &t) {
-                 return QList<TahtaKadrani>{{soru.baslangic, !t.ibreli, {}}};
-             },
-             [this](const etkinlik::IkiSaat &e) {
-                 return QList<TahtaKadrani>{
-                     {soru.baslangic, !e.baslangic_ibreli, soru_metni::Baslangic},
-                     {soru.bitis, !e.bitis_ibreli, soru_metni::Bitis}};
-             },
-             [this](const etkinlik::Eslestirme &) {
-                 return QList<TahtaKadrani>{{soru.baslangic, false, {}}};
-             }},
-        turu(*this));
-}
-
-QString TahtaSorusu::verilen() const {
     return std::visit(Ayir{[this](const etkinlik::TekSaat &t) {
-                               return soru_metni::verilen(soru.baslangic, t);
+                               return QList<TahtaKadrani>{{soru.baslangic, !t.ibreli, {}}};
                            },
                            [this](const etkinlik::IkiSaat &e) {
-                               return e.sure_sorulur ? QString()
-                                                     : soru_metni::verilen_sure(soru, e);
+                               return QList<TahtaKadrani>{
+                                   {soru.baslangic, !e.baslangic_ibreli, soru_metni::Baslangic},
+                                   {soru.bitis, !e.bitis_ibreli, soru_metni::Bitis}};
                            },
-                           [](const etkinlik::Eslestirme &) { return QString(); }},
+                           [this](const etkinlik::Eslestirme &) {
+                               return QList<TahtaKadrani>{{soru.baslangic, false, {}}};
+                           }},
                       turu(*this));
 }
 
-QString TahtaSorusu::cevap() const {
+QString TahtaSorusu::verilen() const {
     return std::visit(
-        Ayir{[this](const etkinlik::TekSaat &t) {
-                 if (t.alt == etkinlik::Alt::IkiKutu) {
-                     const auto vakitler = soru_metni::gun_vakitleri(soru.baslangic);
-                     return rakamla(vakitler[0], Bicim::YirmiDortSaat) + QStringLiteral(" ve ") +
-                            rakamla(vakitler[1], Bicim::YirmiDortSaat);
-                 }
-                 return soru_metni::cevap_rakami(soru.baslangic, t) + QLatin1Char('\n') +
-                        soru_metni::cevap_okunusu(soru.baslangic, t);
-             },
+        Ayir{[this](const etkinlik::TekSaat &t) { return soru_metni::verilen(soru.baslangic, t); },
              [this](const etkinlik::IkiSaat &e) {
-                 if (e.sure_sorulur)
-                     return surenin_yazilisi(soru.sure);
-                 return rakamla(e.baslangic_ibreli ? soru.bitis : soru.baslangic);
+                 return e.sure_sorulur ? QString() : soru_metni::verilen_sure(soru, e);
              },
-             [this](const etkinlik::Eslestirme &m) {
-                 return soru_metni::eslesen(soru.baslangic, m);
-             }},
+             [](const etkinlik::Eslestirme &) { return QString(); }},
         turu(*this));
+}
+
+QString TahtaSorusu::cevap() const {
+    return std::visit(Ayir{[this](const etkinlik::TekSaat &t) {
+                               if (t.alt == etkinlik::Alt::IkiKutu) {
+                                   const auto vakitler = soru_metni::gun_vakitleri(soru.baslangic);
+                                   return rakamla(vakitler[0], Bicim::YirmiDortSaat) +
+                                          QStringLiteral(" ve ") +
+                                          rakamla(vakitler[1], Bicim::YirmiDortSaat);
+                               }
+                               return soru_metni::cevap_rakami(soru.baslangic, t) +
+                                      QLatin1Char('\n') +
+                                      soru_metni::cevap_okunusu(soru.baslangic, t);
+                           },
+                           [this](const etkinlik::IkiSaat &e) {
+                               if (e.sure_sorulur)
+                                   return surenin_yazilisi(soru.sure);
+                               return rakamla(e.baslangic_ibreli ? soru.bitis : soru.baslangic);
+                           },
+                           [this](const etkinlik::Eslestirme &m) {
+                               return soru_metni::eslesen(soru.baslangic, m);
+                           }},
+                      turu(*this));
 }
 
 std::optional<GunVakti> TahtaSorusu::kurulacak() const {
@@ -95,9 +91,8 @@ std::optional<GunVakti> TahtaSorusu::kurulacak() const {
 }
 
 QList<TahtaSorusu> tahta_sorulari(const std::vector<BelgeTanimi> &belgeler) {
-    const auto kagit = std::find_if(belgeler.cbegin(), belgeler.cend(), [](const BelgeTanimi &b) {
-        return b.tur == BelgeTuru::Kagit;
-    });
+    const auto kagit = std::find_if(belgeler.cbegin(), belgeler.cend(),
+                                    [](const BelgeTanimi &b) { return b.tur == BelgeTuru::Kagit; });
     if (kagit == belgeler.cend())
         return {};
     QList<TahtaSorusu> sorular;

@@ -1,8 +1,8 @@
 #include "birimler.h"
 #include "saat_okunusu.h"
 #include "saat_yuzu.h"
-#include "soru_metinleri.h"
 #include "soru_koku.h"
+#include "soru_metinleri.h"
 #include "soru_sayfasi.h"
 #include "tuval.h"
 

@@ -11,8 +11,8 @@
 #include "goruntuleyici_kaydi.h"
 #include "kagit_okuma.h"
 #include "kagit_takimi.h"
-#include "saat_okunusu.h"
 #include "saat_okuma.h"
+#include "saat_okunusu.h"
 #include "saat_turleri.h"
 #include "tahta_saati.h"
 
@@ -113,8 +113,8 @@ class TahtaTesti : public QObject {
         }
         QTest::mousePress(s, Qt::LeftButton, {}, nokta(0));
         for (int i = 1; i <= Adim; ++i) {
-            QMouseEvent hareket(QEvent::MouseMove, nokta(i), s->mapToGlobal(nokta(i)),
-                                Qt::NoButton, Qt::LeftButton, {});
+            QMouseEvent hareket(QEvent::MouseMove, nokta(i), s->mapToGlobal(nokta(i)), Qt::NoButton,
+                                Qt::LeftButton, {});
             QApplication::sendEvent(s, &hareket);
         }
         QTest::mouseRelease(s, Qt::LeftButton, {}, nokta(Adim));
@@ -193,7 +193,8 @@ class TahtaTesti : public QObject {
         }
         // The keys page back, as far as the first.
         QTest::keyClick(t, Qt::Key_PageUp);
-        QCOMPARE(t->sayac->text(), QStringLiteral("%1 / %2").arg(sorular.size() - 1).arg(sorular.size()));
+        QCOMPARE(t->sayac->text(),
+                 QStringLiteral("%1 / %2").arg(sorular.size() - 1).arg(sorular.size()));
         QTest::keyClick(t->btn_sonraki, Qt::Key_Right);
         QCOMPARE(t->adim(), int(sorular.size()) - 1);
         for (int i = 0; i < sorular.size(); ++i)
@@ -215,11 +216,11 @@ class TahtaTesti : public QObject {
             QStringLiteral("Akrep, yelkovan ilerledikçe bir sonraki saate doğru ilerler.");
         for (const bool dokunarak : {false, true}) {
             const char *ile = dokunarak ? "touch" : "mouse";
-            QTest::addRow("%s, geared: right", ile) << dokunarak << true << "dogru" << "Doğru!";
-            QTest::addRow("%s, gears off: right", ile)
-                << dokunarak << false << "dogru" << "Doğru!";
-            QTest::addRow("%s, gears off: swapped", ile)
-                << dokunarak << false << "takas" << takas;
+            QTest::addRow("%s, geared: right", ile) << dokunarak << true << "dogru"
+                                                    << "Doğru!";
+            QTest::addRow("%s, gears off: right", ile) << dokunarak << false << "dogru"
+                                                       << "Doğru!";
+            QTest::addRow("%s, gears off: swapped", ile) << dokunarak << false << "takas" << takas;
             QTest::addRow("%s, gears off: hour hand on the hour", ile)
                 << dokunarak << false << "saat_basi" << saat_basi;
         }
@@ -264,8 +265,8 @@ class TahtaTesti : public QObject {
         // Drawn where it was set: the blue minute hand points at the 3.
         if (yapilan == QLatin1String("dogru")) {
             const QImage resim = s->grab().toImage();
-            const QPoint uc = noktasi(s, 0.7 * s->yelkovan_boyu(), 90).toPoint() *
-                              resim.devicePixelRatio();
+            const QPoint uc =
+                noktasi(s, 0.7 * s->yelkovan_boyu(), 90).toPoint() * resim.devicePixelRatio();
             QVERIFY(yakin(resim.pixel(uc), Mavi));
         }
 
@@ -296,7 +297,9 @@ class TahtaTesti : public QObject {
             .move(0, noktasi(s, uzak, 30).toPoint())
             .move(1, noktasi(s, uzak, 270).toPoint());
         QCOMPARE(s->ibreler().yelkovan, 5);
-        QTest::touchEvent(s, dokunmatik_ekran.get()).release(0, noktasi(s, uzak, 30).toPoint()).release(1, noktasi(s, uzak, 270).toPoint());
+        QTest::touchEvent(s, dokunmatik_ekran.get())
+            .release(0, noktasi(s, uzak, 30).toPoint())
+            .release(1, noktasi(s, uzak, 270).toPoint());
         QCOMPARE(s->ibreler().yelkovan, 5);
     }
 
@@ -342,7 +345,8 @@ class TahtaTesti : public QObject {
 
         p->btn_pdf->click();
         QTRY_COMPARE(acilanlar.size(), 1);
-        const YazilanCift beklenen = anahtarli_yaz(ayarlar, ev->path() + QStringLiteral("/b"), Tohum);
+        const YazilanCift beklenen =
+            anahtarli_yaz(ayarlar, ev->path() + QStringLiteral("/b"), Tohum);
         QFile kagit(acilanlar.first());
         QVERIFY(kagit.open(QIODevice::ReadOnly));
         QCOMPARE(tarihsiz(kagit.readAll()), tarihsiz(beklenen.kagit.ham));
@@ -351,7 +355,8 @@ class TahtaTesti : public QObject {
         const QString anahtar = metni(beklenen.anahtar);
         for (const QString &cevap : cevaplar)
             for (const QString &parca : cevap.split(QStringLiteral(" ve ")))
-                QVERIFY2(anahtar.contains(parca), qPrintable(parca + QStringLiteral(" in ") + anahtar));
+                QVERIFY2(anahtar.contains(parca),
+                         qPrintable(parca + QStringLiteral(" in ") + anahtar));
     }
 
     // A question too long to write opens no board and says why.

@@ -31,8 +31,8 @@ void IbreDenetimiTesti::denetle_data() {
         << ucu_ceyrek << Ibreler{195 + AkrepPayi, 15} << true << "Doğru!";
     QTest::newRow("afternoon time on the twelve-hour dial")
         << GunVakti::saat_dakika(15, 15) << Ibreler{195, 15} << true << "Doğru!";
-    QTest::newRow("noon: both at twelve") << GunVakti::saat_dakika(12, 0) << Ibreler{0, 0} << true
-                                          << "Doğru!";
+    QTest::newRow("noon: both at twelve")
+        << GunVakti::saat_dakika(12, 0) << Ibreler{0, 0} << true << "Doğru!";
     QTest::newRow("swapped on the hour")
         << GunVakti::saat_dakika(3, 0) << Ibreler{0, 15} << false << takas;
     QTest::newRow("swapped, quarter past four")
@@ -41,16 +41,18 @@ void IbreDenetimiTesti::denetle_data() {
         << GunVakti::saat_dakika(3, 30) << Ibreler{180, 30} << false
         << "Akrep, yelkovan ilerledikçe bir sonraki saate doğru ilerler.\n"
            "Akrep 3 ile 4 arasında olmalı.";
-    QTest::newRow("minute hand off") << ucu_ceyrek << Ibreler{200, 20} << false
-                                     << "Yelkovan 15 dakikayı göstermeli.";
-    QTest::newRow("minute hand off the twelve")
-        << GunVakti::saat_dakika(9, 0) << Ibreler{545, 5} << false
-        << "Yelkovan 12 sayısını göstermeli.";
+    QTest::newRow("hour hand on the hour where the hands nearly meet")
+        << ucu_ceyrek << Ibreler{180, 15} << false
+        << "Akrep, yelkovan ilerledikçe bir sonraki saate doğru ilerler.\n"
+           "Akrep 3 ile 4 arasında olmalı.";
+    QTest::newRow("minute hand off")
+        << ucu_ceyrek << Ibreler{200, 20} << false << "Yelkovan 15 dakikayı göstermeli.";
+    QTest::newRow("minute hand off the twelve") << GunVakti::saat_dakika(9, 0) << Ibreler{545, 5}
+                                                << false << "Yelkovan 12 sayısını göstermeli.";
     QTest::newRow("hour off") << ucu_ceyrek << Ibreler{375, 15} << false
                               << "Akrep 3 ile 4 arasında olmalı.";
-    QTest::newRow("hour off on the hour")
-        << GunVakti::saat_dakika(11, 0) << Ibreler{300, 0} << false
-        << "Akrep 11 sayısını göstermeli.";
+    QTest::newRow("hour off on the hour") << GunVakti::saat_dakika(11, 0) << Ibreler{300, 0}
+                                          << false << "Akrep 11 sayısını göstermeli.";
     QTest::newRow("both off") << GunVakti::saat_dakika(7, 45) << Ibreler{60, 10} << false
                               << "Yelkovan 45 dakikayı göstermeli.\nAkrep 7 ile 8 arasında olmalı.";
     QTest::newRow("twelve to one") << GunVakti::saat_dakika(0, 40) << Ibreler{100, 40} << false
