@@ -15,7 +15,8 @@
 
 namespace {
 
-// Parts of the board's height: a button is 4 cm tall on a 65-inch board.
+// Parts of the board's height: a button 5.7 cm tall on a 65-inch board, clear of the 6 % (4.9 cm)
+// a finger needs.
 constexpr double DugmeBoyu = 0.07;
 constexpr double YaziBoyu = 0.03;
 
