@@ -327,6 +327,7 @@ void AnalogSaatSistemi::tahtada_goster(QStatusBar *cubuk) {
                     *yazilmaz, *yazilmaz);
         return;
     }
+    // A font warning is the write's to report, as for the pages in the panel.
     QStringList uyarilar;
     const QList<TahtaSorusu> sorular =
         tahta_sorulari(siradaki_takim->belgeler(ayarlar, simdi(), uyarilar));
