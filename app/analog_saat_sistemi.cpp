@@ -105,10 +105,16 @@ void AnalogSaatSistemi::arayuz_kur() {
     btn_baska_saatler->setStyleSheet(QStringLiteral("padding:6px; font-weight:bold; "
                                                     "background-color:#099369; color:white; "
                                                     "border:none; border-radius:5px;"));
+    btn_tahtada_goster = new QPushButton(QStringLiteral("Tahtada Göster"));
+    btn_tahtada_goster->setStyleSheet(btn_baska_saatler->styleSheet());
     auto *panel_duzeni = new QVBoxLayout(saat_paneli);
     // Holds the strip's place until the first drawing builds it.
     panel_duzeni->addStretch(1);
-    panel_duzeni->addWidget(btn_baska_saatler, 0, Qt::AlignRight);
+    auto *panel_dugmeleri = new QHBoxLayout;
+    panel_dugmeleri->addStretch(1);
+    panel_dugmeleri->addWidget(btn_tahtada_goster);
+    panel_dugmeleri->addWidget(btn_baska_saatler);
+    panel_duzeni->addLayout(panel_dugmeleri);
 
     main_layout->addWidget(etiket(QStringLiteral("<b>Soru Kökü:</b>"), soru_koku_input));
     main_layout->addWidget(soru_koku_input);
@@ -159,6 +165,9 @@ void AnalogSaatSistemi::onizleme_kur() {
     // Any draw from the generator changes the next set, the clock type's as much as the times.
     connect(siradaki_takim, &SiradakiTakim::degisti, this, &AnalogSaatSistemi::onizlemeyi_planla);
     connect(btn_baska_saatler, &QPushButton::clicked, this, &AnalogSaatSistemi::baska_saatler);
+    connect(btn_tahtada_goster, &QPushButton::clicked, this, [this] { tahtada_goster(); });
+    connect(mutfak->btn_tahtada_goster, &QPushButton::clicked, this,
+            [this] { tahtada_goster(mutfak->durum_cubugu); });
     connect(mutfak->btn_kagidi_onizle, &QPushButton::clicked, this, [this] {
         KagitOnizleme *w = onizleme_penceresi();
         w->ac(w->sayfa());
@@ -306,6 +315,26 @@ void AnalogSaatSistemi::onizlemeyi_planla() {
 
 void AnalogSaatSistemi::baska_saatler() {
     siradaki_takim->ilerle(ayarlari_topla());
+}
+
+void AnalogSaatSistemi::tahtada_goster(QStatusBar *cubuk) {
+    const CalismaAyarlari ayarlar = ayarlari_topla();
+    std::optional<QString> yazilmaz = soru::sigmiyor(ayarlar);
+    if (!yazilmaz)
+        yazilmaz = saatlerim::okunamiyor(ayarlar);
+    if (yazilmaz) {
+        hata_bildir(cubuk ? cubuk : durum_cubugu, QStringLiteral("Tahtada gösterilemiyor"),
+                    *yazilmaz, *yazilmaz);
+        return;
+    }
+    // A font warning is the write's to report, as for the pages in the panel.
+    QStringList uyarilar;
+    const QList<TahtaSorusu> sorular =
+        tahta_sorulari(siradaki_takim->belgeler(ayarlar, simdi(), uyarilar));
+    // A child of the workbench, so that it answers while the workbench runs modally.
+    if (!tahta)
+        tahta = new TahtaPenceresi(mutfak.get());
+    tahta->ac(sorular, screen());
 }
 
 void AnalogSaatSistemi::onizlemeyi_ciz() {

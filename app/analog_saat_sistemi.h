@@ -9,6 +9,7 @@
 #include "kagit_onizleme.h"
 #include "sayfa_seridi.h"
 #include "siradaki_takim.h"
+#include "tahta_penceresi.h"
 #include "tezgah_penceresi.h"
 
 #include <QDateTime>
@@ -50,6 +51,8 @@ class AnalogSaatSistemi : public QMainWindow {
     // the first drawing.
     SayfaSeridi *sayfa_seridi = nullptr;
     QPushButton *btn_baska_saatler = nullptr;
+    // Beside it: the set's questions on the classroom board.
+    QPushButton *btn_tahtada_goster = nullptr;
     QPushButton *btn_tezgah = nullptr;
     QPushButton *btn_random = nullptr;
     QPushButton *btn_db_save = nullptr;
@@ -63,6 +66,9 @@ class AnalogSaatSistemi : public QMainWindow {
     // Every page of the set, large; a child of the workbench, so that it stays usable while the
     // workbench runs modally. Null until the first drawing.
     KagitOnizleme *kagit_onizleme = nullptr;
+    // "Morvane – Tahta", a child of the workbench like the large page window; null until first
+    // opened.
+    TahtaPenceresi *tahta = nullptr;
     // Restarted by every change to the sheet: the pages are planned once typing pauses.
     QTimer *onizleme_zamanlayici = nullptr;
 
@@ -89,6 +95,9 @@ class AnalogSaatSistemi : public QMainWindow {
     void onizlemeyi_planla();
     // Moves on to new times for the next write, without writing.
     void baska_saatler();
+    // Shows the next write's group A sheet on the board, full screen on this window's screen; why
+    // not, in `cubuk` (null: this window's), when nothing would be written.
+    void tahtada_goster(QStatusBar *cubuk = nullptr);
 
   private:
     // The status bar of the window whose write is under way; null between writes.

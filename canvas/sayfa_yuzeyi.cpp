@@ -15,6 +15,15 @@ QSizeF a4_kutusu() {
         .size();
 }
 
+// A scrap pixel at 72000 dpi, so that fonts and layouts measure exactly as on the PDF writer.
+QImage olcu_resmi() {
+    QImage olcu(1, 1, QImage::Format_RGB32);
+    const int metrede = qRound(Cozunurluk / 0.0254);
+    olcu.setDotsPerMeterX(metrede);
+    olcu.setDotsPerMeterY(metrede);
+    return olcu;
+}
+
 } // namespace
 
 PdfYuzeyi::PdfYuzeyi(QIODevice *cihaz) : yazici(cihaz) {
@@ -38,13 +47,7 @@ double PdfYuzeyi::sayfa_yuksekligi() const {
 }
 
 ResimYuzeyi::ResimYuzeyi(int yukseklik, std::optional<int> yalniz)
-    : yukseklik(yukseklik), yalniz(yalniz), olcu(1, 1, QImage::Format_RGB32),
-      artik(1, 1, QImage::Format_RGB32) {
-    // 72000 dpi, so that fonts and layouts measure exactly as on the PDF writer.
-    const int metrede = qRound(Cozunurluk / 0.0254);
-    olcu.setDotsPerMeterX(metrede);
-    olcu.setDotsPerMeterY(metrede);
-}
+    : yukseklik(yukseklik), yalniz(yalniz), olcu(olcu_resmi()), artik(1, 1, QImage::Format_RGB32) {}
 
 double ResimYuzeyi::sayfa_yuksekligi() const {
     return a4_kutusu().height();
@@ -76,4 +79,19 @@ bool ResimYuzeyi::sayfaya_basla(QPainter &ressam) {
     ressam.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     ressam.scale(piksel, piksel);
     return true;
+}
+
+AygitYuzeyi::AygitYuzeyi(QPaintDevice &aygit, double piksel)
+    : aygit(aygit), piksel(piksel), olcu(olcu_resmi()) {}
+
+bool AygitYuzeyi::basla(QPainter &ressam) {
+    if (!ressam.begin(&aygit))
+        return false;
+    ressam.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    ressam.scale(piksel / TuvalOlcegi, piksel / TuvalOlcegi);
+    return true;
+}
+
+double AygitYuzeyi::sayfa_yuksekligi() const {
+    return aygit.height() / piksel;
 }

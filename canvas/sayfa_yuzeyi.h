@@ -66,3 +66,20 @@ class ResimYuzeyi final : public SayfaYuzeyi {
     QList<QImage> resimler;
     int sira = 0;
 };
+
+// One page of any size on a device the caller holds (a widget while it paints, a pixmap),
+// `piksel` of the device's pixels to a point: the screens draw the sheet's clocks at their own
+// size. A second page is never started.
+class AygitYuzeyi final : public SayfaYuzeyi {
+  public:
+    AygitYuzeyi(QPaintDevice &aygit, double piksel);
+    bool basla(QPainter &ressam) override;
+    void sonraki_sayfa(QPainter &) override {}
+    QPaintDevice &olcu_aygiti() override { return olcu; }
+    double sayfa_yuksekligi() const override;
+
+  private:
+    QPaintDevice &aygit;
+    const double piksel;
+    QImage olcu;
+};

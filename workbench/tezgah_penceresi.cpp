@@ -205,7 +205,14 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     onizleme_layout = new QVBoxLayout;
     onizleme_layout->addStretch(1);
     onizleme_layout->addWidget(onizleme_alani, 0, Qt::AlignHCenter);
-    onizleme_layout->addWidget(btn_kagidi_onizle, 0, Qt::AlignHCenter);
+    btn_tahtada_goster = buton(QStringLiteral("Tahtada Göster"),
+                               QStringLiteral("background-color: #1f618d; color: white; "
+                                              "font-weight: bold; padding: 8px;"));
+    auto *onizleme_dugmeleri = new QHBoxLayout;
+    onizleme_dugmeleri->addWidget(btn_kagidi_onizle);
+    onizleme_dugmeleri->addWidget(btn_tahtada_goster);
+    onizleme_layout->addLayout(onizleme_dugmeleri);
+    onizleme_layout->setAlignment(onizleme_dugmeleri, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);
     layout->addLayout(onizleme_layout, 2);
 

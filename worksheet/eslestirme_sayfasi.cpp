@@ -2,6 +2,7 @@
 #include "saat_okunusu.h"
 #include "saat_yuzu.h"
 #include "soru_koku.h"
+#include "soru_metinleri.h"
 #include "soru_sayfasi.h"
 #include "tuval.h"
 
@@ -75,7 +76,7 @@ void EslestirmeSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayar
         nokta(c, SagNoktaX, y);
         c.dolgu_rengi(Qt::black);
         if (tanim.okunusla) {
-            const QString yazi = okunus(soru.baslangic);
+            const QString yazi = soru_metni::eslesen(soru.baslangic, tanim);
             c.yazi_tipi(c.duz_ad(), okunus_boyu(c, yazi, 11, OkunusGenisligi));
             c.metin(OkunusSolu, y - 0.35 * 11, yazi);
         } else {
@@ -84,7 +85,8 @@ void EslestirmeSayfasi::ciz(Tuval &c, BelgeTuru tur, const CalismaAyarlari &ayar
             c.dikdortgen(KutuSolu, y - KutuYuksekligi / 2, KutuGenisligi, KutuYuksekligi, false,
                          true);
             c.yazi_tipi(c.kalin_ad(), 16);
-            c.ortali_metin(KutuSolu + KutuGenisligi / 2, y - 0.35 * 16, rakamla(soru.baslangic));
+            c.ortali_metin(KutuSolu + KutuGenisligi / 2, y - 0.35 * 16,
+                           soru_metni::eslesen(soru.baslangic, tanim));
         }
     }
     if (tur == BelgeTuru::Anahtar) {

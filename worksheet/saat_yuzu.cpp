@@ -5,6 +5,7 @@
 #include "kadran_olculeri.h"
 #include "saat_okunusu.h"
 #include "saat_turleri.h"
+#include "soru_metinleri.h"
 #include "tuval.h"
 
 #include <QColor>
@@ -131,10 +132,6 @@ void dolu_kutu(Tuval &c, const SaatYeri &yer, double x, double alt, const QStrin
     c.ortali_metin(x, kutu_tabani(yer, alt), yazi);
 }
 
-Bicim bicimi(const etkinlik::TekSaat &tanim) {
-    return tanim.yirmi_dort_saat ? Bicim::YirmiDortSaat : Bicim::OnIkiSaat;
-}
-
 // The centres of the two boxes of the times before and after noon.
 std::array<double, 2> gun_kutulari(const SaatYeri &yer) {
     return {yer.x - 1.2 * cm * yer.olcek(), yer.x + 1.2 * cm * yer.olcek()};
@@ -148,6 +145,12 @@ void gun_bolumu_etiketleri(Tuval &c, const SaatYeri &yer, double alt) {
     c.ortali_metin(kutular[1], alt - 1.1 * cm * yer.olcek(), QStringLiteral("Öğleden sonra"));
 }
 
+// Over the hands, in the minute hand's colour.
+void merkez_noktasi(Tuval &c, const SaatYeri &yer, const CalismaAyarlari &ayarlar) {
+    c.dolgu_rengi(QColor(ayarlar.yelkovan_renk));
+    c.daire(yer.x, yer.y, 0.12 * cm * yer.olcek(), true, false);
+}
+
 constexpr double OkunusBoyu = 10;
 constexpr double CevapOkunusBoyu = 9;
 
@@ -159,7 +162,6 @@ void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const Calis
     const double y = yer.y;
     const double r = yer.r;
     const double s = yer.olcek();
-    const QColor yelkovan(ayarlar.yelkovan_renk);
 
     c.cizgi_kalinligi(3 * s);
     c.cizgi_rengi(QColor(ayarlar.cerceve_renk));
@@ -184,31 +186,47 @@ void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const Calis
     if (!ayarlar.rakamlar_onde)
         rakamlar(c, yer, ayarlar);
 
-    const bool dakikali = saat::dakikali(ayarlar.rakam_stili);
     if (akrep_yelkovan) {
-        const double yelkovan_acisi = 90.0 - 6.0 * vakit.dakikasi();
-        // The hour hand moves on between the marks as the minutes pass.
-        const double akrep_acisi =
-            90.0 - 30.0 * vakit.kadran_saati() - (vakit.dakikasi() / 60.0) * 30.0;
-        // Beside the minute numbers the minute hand reaches the ticks it points at.
-        const double akrep_boyu = dakikali ? kadran::DakikaliAkrep * r : r - 1.6 * cm * s;
-        const double yelkovan_boyu = dakikali ? kadran::DakikaliYelkovan * r : r - 1.0 * cm * s;
-
-        c.cizgi_rengi(QColor(ayarlar.akrep_renk));
-        c.cizgi_kalinligi(4 * s);
-        c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
-        isin_ciz(c, x, y, 0, akrep_boyu, akrep_acisi);
-
-        c.cizgi_rengi(yelkovan);
-        c.cizgi_kalinligi(2.5 * s);
-        c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
-        isin_ciz(c, x, y, 0, yelkovan_boyu, yelkovan_acisi);
+        pdf_ibreler(c, yer, ibre_acilari(vakit), ayarlar);
+        return;
     }
     if (ayarlar.rakamlar_onde)
         rakamlar(c, yer, ayarlar);
+    merkez_noktasi(c, yer, ayarlar);
+}
 
-    c.dolgu_rengi(yelkovan);
-    c.daire(x, y, 0.12 * cm * s, true, false);
+IbreAcilari ibre_acilari(GunVakti vakit) {
+    // The hour hand moves on between the marks as the minutes pass.
+    return {90.0 - 30.0 * vakit.kadran_saati() - (vakit.dakikasi() / 60.0) * 30.0,
+            90.0 - 6.0 * vakit.dakikasi()};
+}
+
+IbreBoylari ibre_boylari(const SaatYeri &yer, const QString &rakam_stili) {
+    const double r = yer.r;
+    const double s = yer.olcek();
+    // Beside the minute numbers the minute hand reaches the ticks it points at.
+    if (saat::dakikali(rakam_stili))
+        return {kadran::DakikaliAkrep * r, kadran::DakikaliYelkovan * r};
+    return {r - 1.6 * cm * s, r - 1.0 * cm * s};
+}
+
+void pdf_ibreler(Tuval &c, const SaatYeri &yer, IbreAcilari acilar,
+                 const CalismaAyarlari &ayarlar) {
+    const double s = yer.olcek();
+    const IbreBoylari boylar = ibre_boylari(yer, ayarlar.rakam_stili);
+
+    c.cizgi_rengi(QColor(ayarlar.akrep_renk));
+    c.cizgi_kalinligi(4 * s);
+    c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
+    isin_ciz(c, yer.x, yer.y, 0, boylar.akrep, acilar.akrep);
+
+    c.cizgi_rengi(QColor(ayarlar.yelkovan_renk));
+    c.cizgi_kalinligi(2.5 * s);
+    c.cizgi_ucu(Tuval::CizgiUcu::Yuvarlak);
+    isin_ciz(c, yer.x, yer.y, 0, boylar.yelkovan, acilar.yelkovan);
+    if (ayarlar.rakamlar_onde)
+        rakamlar(c, yer, ayarlar);
+    merkez_noktasi(c, yer, ayarlar);
 }
 
 void pdf_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
@@ -218,13 +236,13 @@ void pdf_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAy
     pdf_saat_kadrani(c, yer, vakit, ayarlar, tanim.ibreli);
     switch (tanim.alt) {
     case etkinlik::Alt::Rakam:
-        dolu_kutu(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)), Qt::black);
+        dolu_kutu(c, yer, yer.x, alt, soru_metni::verilen(vakit, tanim), Qt::black);
         break;
     case etkinlik::Alt::Cizgiler:
         yazi_cizgileri(c, yer, alt);
         break;
     case etkinlik::Alt::Okunus: {
-        const QString yazi = okunus(vakit);
+        const QString yazi = soru_metni::verilen(vakit, tanim);
         c.yazi_tipi(c.duz_ad(),
                     okunus_boyu(c, yazi, olcu::punto(OkunusBoyu, s), yazi_genisligi(yer)));
         c.dolgu_rengi(Qt::black);
@@ -248,20 +266,17 @@ void pdf_cevapli_saat_ciz(Tuval &c, const SaatYeri &yer, GunVakti vakit,
     const double alt = kadran_alti(yer, ayarlar);
     pdf_saat_kadrani(c, yer, vakit, ayarlar, true);
     if (tanim.alt == etkinlik::Alt::IkiKutu) {
-        // The face shows a morning time; the afternoon one is twelve hours on.
-        const GunVakti sabah = GunVakti::kadrandan(vakit.kadran_saati(), vakit.dakikasi());
         const std::array<double, 2> kutular = gun_kutulari(yer);
-        const GunVakti vakitler[] = {sabah, sabah.oniki_saat_sonra()};
+        const std::array<GunVakti, 2> vakitler = soru_metni::gun_vakitleri(vakit);
         for (int i = 0; i < 2; ++i)
             dolu_kutu(c, yer, kutular[i], alt, rakamla(vakitler[i], Bicim::YirmiDortSaat), Qt::red);
         gun_bolumu_etiketleri(c, yer, alt);
         return;
     }
-    dolu_kutu(c, yer, yer.x, alt, rakamla(vakit, bicimi(tanim)), Qt::red);
+    dolu_kutu(c, yer, yer.x, alt, soru_metni::cevap_rakami(vakit, tanim), Qt::red);
     // The whole day's times are read with their part of the day, a longer phrase the key may set
     // smaller to keep in its column.
-    const QString yazi =
-        okunus(vakit, tanim.yirmi_dort_saat ? GunBolumu::Soylenir : GunBolumu::Soylenmez);
+    const QString yazi = soru_metni::cevap_okunusu(vakit, tanim);
     c.yazi_tipi(c.duz_ad(), okunus_boyu(c, yazi, olcu::punto(CevapOkunusBoyu, s),
                                         yazi_genisligi(yer), tanim.yirmi_dort_saat ? 0.5 : 0.8));
     c.dolgu_rengi(Qt::black);

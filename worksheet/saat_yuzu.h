@@ -18,6 +18,26 @@ class Tuval;
 void pdf_saat_kadrani(Tuval &c, const SaatYeri &yer, GunVakti vakit, const CalismaAyarlari &ayarlar,
                       bool akrep_yelkovan);
 
+// Where the hands point, in degrees counter-clockwise from three o'clock, as the canvas turns.
+struct IbreAcilari {
+    double akrep;
+    double yelkovan;
+};
+// The hands of a clock showing `vakit`.
+IbreAcilari ibre_acilari(GunVakti vakit);
+
+// How far each hand reaches from the centre of the clock at `yer`, in points.
+struct IbreBoylari {
+    double akrep;
+    double yelkovan;
+};
+IbreBoylari ibre_boylari(const SaatYeri &yer, const QString &rakam_stili);
+
+// The hands at `acilar`, the numerals over them when they stand in front, and the centre dot, as
+// pdf_saat_kadrani draws them: a screen whose hands are dragged draws them over a face drawn once
+// without hands.
+void pdf_ibreler(Tuval &c, const SaatYeri &yer, IbreAcilari acilar, const CalismaAyarlari &ayarlar);
+
 // The pupil's clock of a one-clock exercise `tanim`, with hands as the exercise gives them and
 // below the dial:
 // - an empty answer box with a colon in the minute-hand colour ("Saati Oku");

@@ -4,6 +4,7 @@
 #include "etkinlikler.h"
 #include "saat_okunusu.h"
 #include "saat_yuzu.h"
+#include "soru_metinleri.h"
 #include "tuval.h"
 
 #include <QColor>
@@ -56,9 +57,9 @@ void soru_ciz(Tuval &c, double y, double r, const Soru &soru, const CalismaAyarl
               const etkinlik::IkiSaat &e, Cevap cevap) {
     const SaatYeri baslangic{BaslangicX, y, r, 6 * cm};
     const SaatYeri bitis{BitisX, y, r, 6 * cm};
-    saat_ciz(c, baslangic, soru.baslangic, ayarlar, e.baslangic_ibreli, QStringLiteral("Başlangıç"),
+    saat_ciz(c, baslangic, soru.baslangic, ayarlar, e.baslangic_ibreli, soru_metni::Baslangic,
              cevap);
-    saat_ciz(c, bitis, soru.bitis, ayarlar, e.bitis_ibreli, QStringLiteral("Bitiş"), cevap);
+    saat_ciz(c, bitis, soru.bitis, ayarlar, e.bitis_ibreli, soru_metni::Bitis, cevap);
 
     const bool baslangic_verilir = e.verilen == etkinlik::Verilen::Baslangic;
     // How far the dial and its minute numbers reach beyond where a 2.2 cm dial ends.
@@ -70,9 +71,7 @@ void soru_ciz(Tuval &c, double y, double r, const Soru &soru, const CalismaAyarl
     c.dolgu_rengi(Qt::black);
     if (!e.sure_sorulur) {
         c.yazi_tipi(c.kalin_ad(), 12);
-        c.ortali_metin(OrtaX, ok_ustu,
-                       surenin_yazilisi(soru.sure) + (baslangic_verilir ? QStringLiteral(" sonra")
-                                                                        : QStringLiteral(" önce")));
+        c.ortali_metin(OrtaX, ok_ustu, soru_metni::verilen_sure(soru, e));
         return;
     }
     c.yazi_tipi(c.duz_ad(), 11);

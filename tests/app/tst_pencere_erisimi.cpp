@@ -59,6 +59,7 @@ const QList<Adlandirma> &adlar() {
         {"main: pages", [](P &p) -> QWidget * { return p.sayfa_seridi; }, "Kâğıdın sayfaları"},
         {"main: other times", [](P &p) -> QWidget * { return p.btn_baska_saatler; },
          "Başka Saatler"},
+        {"main: board", [](P &p) -> QWidget * { return p.btn_tahtada_goster; }, "Tahtada Göster"},
         {"main: workbench", [](P &p) -> QWidget * { return p.btn_tezgah; }, "Tezgahta Oluştur"},
         {"main: random", [](P &p) -> QWidget * { return p.btn_random; }, "Random Oluştur"},
         {"main: save", [](P &p) -> QWidget * { return p.btn_db_save; }, "DB'ye Kaydet"},
@@ -126,6 +127,8 @@ const QList<Adlandirma> &adlar() {
          "Saatlerim"},
         {"workbench: page preview", [](P &p) -> QWidget * { return p.mutfak->btn_kagidi_onizle; },
          "Kâğıdı Önizle"},
+        {"workbench: board", [](P &p) -> QWidget * { return p.mutfak->btn_tahtada_goster; },
+         "Tahtada Göster"},
     };
     return liste;
 }
