@@ -1,6 +1,7 @@
 // The sections of a sheet as settings: a section's own values over the sheet's, the sheet's clock
 // types, and the limits with the teacher's messages.
 
+#include "bolum_ornegi.h"
 #include "bolumler.h"
 #include "etkinlikler.h"
 #include "saat_turleri.h"
@@ -8,19 +9,6 @@
 #include "sayfa_duzeni.h"
 
 #include <QTest>
-
-namespace {
-
-Bolum bolum_(const QString &etkinlik, int saat_sayisi, const QString &tur) {
-    Bolum b;
-    b.etkinlik = etkinlik;
-    b.saat_sayisi = saat_sayisi;
-    b.saat_turu = tur;
-    b.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik);
-    return b;
-}
-
-} // namespace
 
 class Bolumler : public QObject {
     Q_OBJECT
@@ -41,7 +29,7 @@ class Bolumler : public QObject {
         a.sayfadaki_saat = 4;
         a.saat_sirasi = duzen::Karisik;
         a.rakam_stili = saat::RomenRakami;
-        a.ek_bolumler << bolum_(etkinlik::GecenSureyiBul, 4, saat::Yarim);
+        a.ek_bolumler << bolum_ornegi(etkinlik::GecenSureyiBul, 4, saat::Yarim);
         const CalismaAyarlari ikinci = bolum::ayarlari(a, 1);
         QCOMPARE(ikinci.etkinlik, etkinlik::GecenSureyiBul);
         QCOMPARE(ikinci.saat_sayisi, 4);
@@ -62,9 +50,9 @@ class Bolumler : public QObject {
     void turler_bir_kez_bolum_sirasiyla() {
         CalismaAyarlari a = varsayilan_ayarlar();
         a.saat_turu = saat::Yarim;
-        a.ek_bolumler << bolum_(etkinlik::SaatiGoster, 2, saat::TamSaat)
-                      << bolum_(etkinlik::SaatiOku, 2, saat::Yarim)
-                      << bolum_(etkinlik::SaatiOku, 2, saat::CeyrekKala);
+        a.ek_bolumler << bolum_ornegi(etkinlik::SaatiGoster, 2, saat::TamSaat)
+                      << bolum_ornegi(etkinlik::SaatiOku, 2, saat::Yarim)
+                      << bolum_ornegi(etkinlik::SaatiOku, 2, saat::CeyrekKala);
         QCOMPARE(bolum::turleri(a), (QStringList{saat::Yarim, saat::TamSaat, saat::CeyrekKala}));
     }
 
@@ -89,7 +77,7 @@ class Bolumler : public QObject {
         CalismaAyarlari a = varsayilan_ayarlar();
         a.saat_sayisi = sayilar.first();
         for (const int n : sayilar.mid(1))
-            a.ek_bolumler << bolum_(etkinlik::SaatiOku, n, saat::TamSaat);
+            a.ek_bolumler << bolum_ornegi(etkinlik::SaatiOku, n, saat::TamSaat);
         QCOMPARE(bolum::sinir_asimi(a).value_or(QString()), mesaj);
     }
 
@@ -100,10 +88,10 @@ class Bolumler : public QObject {
         a.saat_kaynagi = saatlerim::BenimYazdiklarim;
         a.saatlerim = QStringLiteral("08:30 09:15");
         a.birlikte_turler = {saat::Yarim};
-        Bolum ikinci = bolum_(etkinlik::GecenSureyiBul, 4, saat::Yarim);
+        Bolum ikinci = bolum_ornegi(etkinlik::GecenSureyiBul, 4, saat::Yarim);
         ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
         ikinci.saatlerim = QStringLiteral("08:30-09:10");
-        a.ek_bolumler << ikinci << bolum_(etkinlik::SaatiGoster, 3, saat::TamSaat);
+        a.ek_bolumler << ikinci << bolum_ornegi(etkinlik::SaatiGoster, 3, saat::TamSaat);
 
         const QList<Bolum> liste = bolum::listesi(a);
         QCOMPARE(liste.size(), 3);
@@ -122,7 +110,7 @@ class Bolumler : public QObject {
     void kendi_saatleri_sayilir() {
         CalismaAyarlari a = varsayilan_ayarlar();
         a.saat_sayisi = 45;
-        Bolum ikinci = bolum_(etkinlik::SaatiOku, 1, saat::TamSaat);
+        Bolum ikinci = bolum_ornegi(etkinlik::SaatiOku, 1, saat::TamSaat);
         ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
         ikinci.saatlerim = QStringLiteral("08:30 09:15 10:00 11:45 12:00 13:10");
         a.ek_bolumler << ikinci;
@@ -140,10 +128,10 @@ class Bolumler : public QObject {
             QStringLiteral("Saatlerim, 2. saat '25:70': saat 0–23, dakika 0–59 olmalı");
         QCOMPARE(saatlerim::okunamiyor(a), std::optional(ilk));
         a.saatlerim = QStringLiteral("08:30");
-        Bolum ikinci = bolum_(etkinlik::GecenSureyiBul, 2, saat::Yarim);
+        Bolum ikinci = bolum_ornegi(etkinlik::GecenSureyiBul, 2, saat::Yarim);
         ikinci.saat_kaynagi = saatlerim::BenimYazdiklarim;
         ikinci.saatlerim = QStringLiteral("08:30-09:10 11:00");
-        a.ek_bolumler << bolum_(etkinlik::SaatiOku, 2, saat::TamSaat) << ikinci;
+        a.ek_bolumler << bolum_ornegi(etkinlik::SaatiOku, 2, saat::TamSaat) << ikinci;
         QCOMPARE(saatlerim::okunamiyor(a),
                  std::optional(QStringLiteral("3. bölüm: Saatlerim, 2. saat '11:00': bu "
                                               "etkinlikte başlangıç ve bitiş yazılmalı "

@@ -5,6 +5,7 @@
 
 #include "belge_cizimi.h"
 #include "birimler.h"
+#include "bolum_ornegi.h"
 #include "bolumler.h"
 #include "cizim_kutulari.h"
 #include "etkinlikler.h"
@@ -28,20 +29,11 @@ constexpr double cm = birim::cm;
 constexpr double W = birim::a4_genislik;
 const QString Bant = QStringLiteral("SÜREÇ ODAKLI DEĞERLENDİRME ÖLÇEĞİ");
 
-Bolum bolum_(const QString &etkinlik, int saat_sayisi, const QString &tur) {
-    Bolum b;
-    b.etkinlik = etkinlik;
-    b.saat_sayisi = saat_sayisi;
-    b.saat_turu = tur;
-    b.soru_koku = etkinlik::varsayilan_soru_koku(etkinlik);
-    return b;
-}
-
 // Six "Saati Oku" clocks, three "Saati Göster" and two "Geçen Süreyi Bul" questions.
 CalismaAyarlari uc_bolum() {
     CalismaAyarlari a = renkli_ayarlar(saat::TamSaat, 6);
-    a.ek_bolumler << bolum_(etkinlik::SaatiGoster, 3, saat::Yarim)
-                  << bolum_(etkinlik::GecenSureyiBul, 2, saat::CeyrekGece);
+    a.ek_bolumler << bolum_ornegi(etkinlik::SaatiGoster, 3, saat::Yarim)
+                  << bolum_ornegi(etkinlik::GecenSureyiBul, 2, saat::CeyrekGece);
     return a;
 }
 
@@ -206,7 +198,7 @@ class BolumlerKagitta : public QObject {
     // what would be the last page: the section starts the next page at its top.
     void sigmayan_bolum_yeni_sayfada() {
         CalismaAyarlari ayarlar = renkli_ayarlar(saat::TamSaat, 6);
-        ayarlar.ek_bolumler << bolum_(etkinlik::SaatiGoster, 3, saat::Yarim);
+        ayarlar.ek_bolumler << bolum_ornegi(etkinlik::SaatiGoster, 3, saat::Yarim);
         const YazilanKagit k = yaz(ayarlar, evler.yeni_ev());
         QVERIFY2(k.belge, qPrintable(k.sonuc.hata));
         const QList<Gorulen> g = gorulenler(k, ayarlar);
@@ -269,7 +261,7 @@ class BolumlerKagitta : public QObject {
         QFETCH(QString, konu);
         CalismaAyarlari ayarlar = renkli_ayarlar(turler.first(), 1);
         for (const QString &t : turler.mid(1))
-            ayarlar.ek_bolumler << bolum_(etkinlik::SaatiOku, 1, t);
+            ayarlar.ek_bolumler << bolum_ornegi(etkinlik::SaatiOku, 1, t);
         ayarlar.grup_sayisi = grup_sayisi;
         ayarlar.ogretmen = QStringLiteral("Zorvik Öğretmen Çok Uzun Adlı Bir Öğretmen");
         QRandomGenerator rastgele(7);
@@ -304,7 +296,7 @@ class BolumlerKagitta : public QObject {
         QFETCH(QString, mesaj);
         CalismaAyarlari ayarlar = renkli_ayarlar(saat::TamSaat, sayilar.first());
         for (const int n : sayilar.mid(1))
-            ayarlar.ek_bolumler << bolum_(etkinlik::SaatiOku, n, saat::Yarim);
+            ayarlar.ek_bolumler << bolum_ornegi(etkinlik::SaatiOku, n, saat::Yarim);
         const QString ev = evler.yeni_ev();
         QRandomGenerator rastgele(7);
         const QList<KagitVeAnahtar> sonuc =
