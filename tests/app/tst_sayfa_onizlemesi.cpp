@@ -8,8 +8,8 @@
 #include "birimler.h"
 #include "birlikte_turler.h"
 #include "cikti_adlari.h"
-#include "goruntuleyici_kaydi.h"
 #include "kagit_takimi.h"
+#include "pencere_ortami.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
 #include "saatlerim.h"
@@ -127,20 +127,13 @@ QString anahtar_yolu(QString kagit) {
 
 } // namespace
 
-class TestSayfaOnizlemesi : public QObject {
+class TestSayfaOnizlemesi : public QObject, PencereOrtami {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> ev;
-    QStringList acilanlar;
-    QStringList bildirimler;
 
     // A shown window on the fixed clock whose viewer only records what it was asked to open.
     std::unique_ptr<AnalogSaatSistemi> pencere_kur() {
         auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an(); });
-        p->dosya_ac = [this](const QString &yol) {
-            acilanlar << yol;
-            return true;
-        };
+        p->dosya_ac = kaydeden_goruntuleyici();
         p->siradaki_takim->uretec_ayarla(QRandomGenerator(20250307));
         p->show();
         return p;
@@ -161,19 +154,9 @@ class TestSayfaOnizlemesi : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
-            bildirimler << baslik + QLatin1Char(':') + metin;
-        });
-    }
+    void initTestCase() { mesajlari_kaydet(); }
 
-    void init() {
-        ev = std::make_unique<QTemporaryDir>();
-        QVERIFY(ev->isValid());
-        QVERIFY(goruntuleyici_kaydi::ev_hazirla(ev->path()));
-        acilanlar.clear();
-        bildirimler.clear();
-    }
+    void init() { QVERIFY(yeni_ev()); }
 
     // The constructor draws nothing, nor builds the strip; the default sheet and its key come
     // right after.

@@ -8,9 +8,9 @@
 #include "analog_saat_sistemi.h"
 #include "bildirim.h"
 #include "etkinlikler.h"
-#include "goruntuleyici_kaydi.h"
 #include "kagit_okuma.h"
 #include "kagit_takimi.h"
+#include "pencere_ortami.h"
 #include "saat_okuma.h"
 #include "saat_okunusu.h"
 #include "saat_turleri.h"
@@ -61,21 +61,15 @@ QString metni(const YazilanKagit &k) {
 
 } // namespace
 
-class TahtaTesti : public QObject {
+class TahtaTesti : public QObject, PencereOrtami {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ev;
-    QStringList acilanlar;
-    QStringList bildirimler;
     std::unique_ptr<QPointingDevice> dokunmatik_ekran{QTest::createTouchDevice()};
 
     // The real window on the fixed clock with the exercise and clock type chosen in its workbench.
     std::unique_ptr<AnalogSaatSistemi> pencere_kur(const QString &etkinlik, const QString &tur) {
         auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an(); });
-        p->dosya_ac = [this](const QString &yol) {
-            acilanlar << yol;
-            return true;
-        };
+        p->dosya_ac = kaydeden_goruntuleyici();
         p->siradaki_takim->uretec_ayarla(QRandomGenerator(Tohum));
         p->mutfak->combo_tur->setCurrentText(tur);
         p->mutfak->combo_etkinlik->setCurrentText(etkinlik);
@@ -135,19 +129,9 @@ class TahtaTesti : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
-            bildirimler << baslik + QLatin1Char(':') + metin;
-        });
-    }
+    void initTestCase() { mesajlari_kaydet(); }
 
-    void init() {
-        ev = std::make_unique<QTemporaryDir>();
-        QVERIFY(ev->isValid());
-        QVERIFY(goruntuleyici_kaydi::ev_hazirla(ev->path()));
-        acilanlar.clear();
-        bildirimler.clear();
-    }
+    void init() { QVERIFY(yeni_ev()); }
 
     void tam_ekran_acilir_ve_her_soruya_gider_data() {
         QTest::addColumn<bool>("dokunarak");
