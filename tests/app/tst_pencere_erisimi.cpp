@@ -60,6 +60,7 @@ const QList<Adlandirma> &adlar() {
         {"main: other times", [](P &p) -> QWidget * { return p.btn_baska_saatler; },
          "Başka Saatler"},
         {"main: board", [](P &p) -> QWidget * { return p.btn_tahtada_goster; }, "Tahtada Göster"},
+        {"main: designs", [](P &p) -> QWidget * { return p.btn_tasarimlarim; }, "Tasarımlarım"},
         {"main: workbench", [](P &p) -> QWidget * { return p.btn_tezgah; }, "Tezgahta Oluştur"},
         {"main: random", [](P &p) -> QWidget * { return p.btn_random; }, "Random Oluştur"},
         {"main: save", [](P &p) -> QWidget * { return p.btn_db_save; }, "DB'ye Kaydet"},
@@ -129,6 +130,8 @@ const QList<Adlandirma> &adlar() {
          "Kâğıdı Önizle"},
         {"workbench: board", [](P &p) -> QWidget * { return p.mutfak->btn_tahtada_goster; },
          "Tahtada Göster"},
+        {"workbench: designs", [](P &p) -> QWidget * { return p.mutfak->btn_tasarimlarim; },
+         "Tasarımlarım"},
     };
     return liste;
 }
