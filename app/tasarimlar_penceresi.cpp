@@ -103,7 +103,8 @@ QStringList TasarimlarPenceresi::yenile() {
     baslik->setFont(0, kalin);
     for (const HazirTasarim &h : hazir_tasarim::hepsi())
         satir(liste, Hazir, h.ad, {})->setToolTip(0, h.amac);
-    liste->setCurrentItem(liste->topLevelItem(0));
+    // Hers first, else the first ready one: the heading is never the current row.
+    liste->setCurrentItem(liste->topLevelItem(baslik == liste->topLevelItem(0) ? 1 : 0));
     return bozuklar;
 }
 
@@ -124,9 +125,8 @@ void TasarimlarPenceresi::adi_sec(const QString &ad) {
 
 void TasarimlarPenceresi::kaydet() {
     const CalismaAyarlari tasarim = topla();
-    const std::optional<QString> yazilan = ad_sor(QStringLiteral("Tasarımı Kaydet"),
-                                                  QStringLiteral("Tasarımın adı:"),
-                                                  onerilen_ad(tasarim));
+    const std::optional<QString> yazilan = ad_sor(
+        QStringLiteral("Tasarımı Kaydet"), QStringLiteral("Tasarımın adı:"), onerilen_ad(tasarim));
     if (!yazilan) {
         bildir(cubuk, durum_metni::tasarim_kaydedilmedi());
         return;
@@ -154,8 +154,8 @@ void TasarimlarPenceresi::kaydet() {
     }
     yenile();
     adi_sec(ad);
-    bildir(cubuk, vardi ? durum_metni::tasarim_yerine_yazildi(ad)
-                        : durum_metni::tasarim_kaydedildi(ad));
+    bildir(cubuk,
+           vardi ? durum_metni::tasarim_yerine_yazildi(ad) : durum_metni::tasarim_kaydedildi(ad));
 }
 
 void TasarimlarPenceresi::secileni_ac() {

@@ -45,8 +45,7 @@ QString alan_adi(AyarAlani alan) {
 // "a, b ve c"; "a" alone.
 QString ve_ile(QStringList adlar) {
     const QString son = adlar.takeLast();
-    return adlar.isEmpty() ? son
-                           : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
+    return adlar.isEmpty() ? son : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
 }
 
 QString tirnakli(const QString &ad) {
@@ -171,9 +170,9 @@ DurumMesaji tasarimlar_bozuk(const QStringList &adlar) {
     QStringList tirnaklilar;
     for (const QString &ad : adlar)
         tirnaklilar << tirnakli(ad);
-    return {ve_ile(tirnaklilar) +
-                (adlar.size() > 1 ? QStringLiteral(" adlı tasarımlar bozuk, açılamadı")
-                                  : QStringLiteral(" adlı tasarım bozuk, açılamadı")),
+    return {ve_ile(tirnaklilar) + (adlar.size() > 1
+                                       ? QStringLiteral(" adlı tasarımlar bozuk, açılamadı")
+                                       : QStringLiteral(" adlı tasarım bozuk, açılamadı")),
             {}};
 }
 

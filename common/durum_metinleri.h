@@ -44,7 +44,7 @@ struct TasarimAcilisi {
     // setting kept a fresh start's value.
     QList<std::pair<QString, QString>> kayitta{};
     QStringList bilinmeyen{}; // fields this program does not know, left out
-    bool daha_yeni = false; // saved by a later program
+    bool daha_yeni = false;   // saved by a later program
 };
 
 namespace durum_metni {

@@ -56,18 +56,18 @@ const QList<HazirTasarim> &hepsi() {
          .sinif = 2,
          .amac = QStringLiteral("Tam, yarım ve çeyrek saatleri okuma, sonra aynı saatleri "
                                 "çizerek gösterme; iki bölüm, bir sayfada 6 saat."),
-         .ayarlar = kagit(QStringLiteral("tam, yarım ve çeyrek saatleri okuma"),
-                          saat::NormalRakam, 6,
-                          {{.etkinlik = etkinlik::SaatiOku,
-                            .saat_sayisi = 6,
-                            .saat_turu = saat::TamSaat,
-                            .soru_koku = Oku,
-                            .birlikte_turler = ceyrekler},
-                           {.etkinlik = etkinlik::SaatiGoster,
-                            .saat_sayisi = 6,
-                            .saat_turu = saat::TamSaat,
-                            .soru_koku = Goster,
-                            .birlikte_turler = ceyrekler}})},
+         .ayarlar =
+             kagit(QStringLiteral("tam, yarım ve çeyrek saatleri okuma"), saat::NormalRakam, 6,
+                   {{.etkinlik = etkinlik::SaatiOku,
+                     .saat_sayisi = 6,
+                     .saat_turu = saat::TamSaat,
+                     .soru_koku = Oku,
+                     .birlikte_turler = ceyrekler},
+                    {.etkinlik = etkinlik::SaatiGoster,
+                     .saat_sayisi = 6,
+                     .saat_turu = saat::TamSaat,
+                     .soru_koku = Goster,
+                     .birlikte_turler = ceyrekler}})},
         {.ad = QStringLiteral("3. Sınıf – Dakikalar ve Geçen Süre"),
          .sinif = 3,
          .amac = QStringLiteral("Saati dakikasıyla okuma ve iki saat arasında geçen süreyi "
@@ -88,19 +88,19 @@ const QList<HazirTasarim> &hepsi() {
          .sinif = 4,
          .amac = QStringLiteral("Bir saatin öğleden önce ve öğleden sonra okunuşunu yazma, "
                                 "24 saate göre verilen saati çizerek gösterme."),
-         .ayarlar = kagit(QStringLiteral("12 ve 24 saatlik gösterimleri kullanma"),
-                          saat::NormalRakam, 6,
-                          {{.etkinlik = etkinlik::OgledenOnceVeSonraYaz,
-                            .saat_sayisi = 6,
-                            .saat_turu = saat::BesinKatlari,
-                            .soru_koku = QStringLiteral("Saatler öğleden önce ve öğleden sonra "
-                                                        "kaçı gösterir? İkisini de yazalım.")},
-                           {.etkinlik = etkinlik::YirmiDortSaateGoreGoster,
-                            .saat_sayisi = 6,
-                            .saat_turu = saat::BesinKatlari,
-                            .soru_koku = QStringLiteral(
-                                "Verilen saati akrep ve yelkovanı çizerek gösterelim. Öğleden "
-                                "sonraki saatlere dikkat edelim.")}})},
+         .ayarlar =
+             kagit(QStringLiteral("12 ve 24 saatlik gösterimleri kullanma"), saat::NormalRakam, 6,
+                   {{.etkinlik = etkinlik::OgledenOnceVeSonraYaz,
+                     .saat_sayisi = 6,
+                     .saat_turu = saat::BesinKatlari,
+                     .soru_koku = QStringLiteral("Saatler öğleden önce ve öğleden sonra "
+                                                 "kaçı gösterir? İkisini de yazalım.")},
+                    {.etkinlik = etkinlik::YirmiDortSaateGoreGoster,
+                     .saat_sayisi = 6,
+                     .saat_turu = saat::BesinKatlari,
+                     .soru_koku = QStringLiteral(
+                         "Verilen saati akrep ve yelkovanı çizerek gösterelim. Öğleden "
+                         "sonraki saatlere dikkat edelim.")}})},
     };
     return liste;
 }

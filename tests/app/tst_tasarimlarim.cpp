@@ -9,6 +9,7 @@
 #include "bolumler.h"
 #include "cikti_adlari.h"
 #include "cikti_secenekleri.h"
+#include "cizim_kutulari.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
@@ -202,8 +203,8 @@ class TestTasarimlarim : public QObject {
 
         const auto p = pencere_kur();
         TasarimlarPenceresi *w = tasarimlar(*p);
-        QCOMPARE(kendi_satirlari(*w),
-                 (QStringList{QStringLiteral("Yarım Saatler"), QStringLiteral("Romen Rakamlı Okuma")}));
+        QCOMPARE(kendi_satirlari(*w), (QStringList{QStringLiteral("Yarım Saatler"),
+                                                   QStringLiteral("Romen Rakamlı Okuma")}));
         QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$"))
                     .match(w->liste->topLevelItem(0)->text(1))
                     .hasMatch());
@@ -266,12 +267,12 @@ class TestTasarimlarim : public QObject {
         cevap = evet;
         w->btn_sil->click();
         QCOMPARE(sorulanlar, QStringList{QStringLiteral("'Silinecek' adlı tasarım silinsin mi?")});
-        QCOMPARE(p->durum_cubugu->currentMessage(),
-                 (evet ? QStringLiteral("Tasarım silindi: ") : QStringLiteral("Tasarım silinmedi: ")) +
-                     QStringLiteral("Silinecek"));
-        const QStringList kalan = evet ? QStringList{QStringLiteral("Kalacak")}
-                                       : QStringList{QStringLiteral("Silinecek"),
-                                                     QStringLiteral("Kalacak")};
+        QCOMPARE(p->durum_cubugu->currentMessage(), (evet ? QStringLiteral("Tasarım silindi: ")
+                                                          : QStringLiteral("Tasarım silinmedi: ")) +
+                                                        QStringLiteral("Silinecek"));
+        const QStringList kalan =
+            evet ? QStringList{QStringLiteral("Kalacak")}
+                 : QStringList{QStringLiteral("Silinecek"), QStringLiteral("Kalacak")};
         QCOMPARE(kendi_satirlari(*w), kalan);
         QStringList kayitli;
         const std::optional<QList<TasarimOzeti>> ozetler = TasarimDeposu(ayar_dosyasi).listele();
@@ -288,7 +289,8 @@ class TestTasarimlarim : public QObject {
     }
 
     // Each ready design opens whole (the teacher's name kept), within every limit, and writes its
-    // sheet and key with each section's question; it cannot be deleted.
+    // sheet and key with each section's question, nothing drawn over anything; it cannot be
+    // deleted.
     void hazir_tasarim_acilir_ve_yazilir() {
         QFETCH(QString, ad);
         const HazirTasarim *hazir = hazir_tasarim::bul(ad);
@@ -322,6 +324,8 @@ class TestTasarimlarim : public QObject {
             sonuc.dosya_yolu = yol;
             const YazilanKagit kagit = yukle(sonuc);
             QVERIFY2(kagit.belge, qPrintable(yol));
+            const QStringList cakisan = belgede_cakisanlar(kagit);
+            QVERIFY2(cakisan.isEmpty(), qPrintable(cakisan.join(u',')));
             QString metin;
             for (int s = 0; s < kagit.sayfa_sayisi(); ++s)
                 metin += sayfa_metni(*kagit.sayfa(s)) + u' ';
@@ -338,7 +342,8 @@ class TestTasarimlarim : public QObject {
         TasarimlarPenceresi *w = tasarimlar(*p);
         const QString ad = hazir_tasarim::hepsi().first().ad;
         kaydet(*w, ad + u' ');
-        const QString mesaj = u'\'' + ad + QStringLiteral("' hazır bir tasarım; başka bir ad verin.");
+        const QString mesaj =
+            u'\'' + ad + QStringLiteral("' hazır bir tasarım; başka bir ad verin.");
         QCOMPARE(kutular, QStringList{QStringLiteral("Tasarım kaydedilmedi:") + mesaj});
         QCOMPARE(p->durum_cubugu->currentMessage(), mesaj);
         QVERIFY(!QFileInfo::exists(ayar_dosyasi));
@@ -405,15 +410,16 @@ class TestTasarimlarim : public QObject {
         TasarimlarPenceresi *w = tasarimlar(*p, true);
         QCOMPARE(p->mutfak->durum_cubugu->currentMessage(),
                  QStringLiteral("'Yarım kalmış' adlı tasarım bozuk, açılamadı"));
-        QCOMPARE(kendi_satirlari(*w), (QStringList{QStringLiteral("Yarım kalmış (bozuk)"),
-                                                   QStringLiteral("Sağlam")}));
+        QCOMPARE(kendi_satirlari(*w),
+                 (QStringList{QStringLiteral("Yarım kalmış (bozuk)"), QStringLiteral("Sağlam")}));
         QVERIFY(sec(*w, QStringLiteral("Yarım kalmış")));
         QCOMPARE(w->liste->currentItem()->text(1), QStringLiteral("bozuk, açılamaz"));
         QVERIFY(!w->btn_ac->isEnabled());
         QVERIFY(w->btn_sil->isEnabled());
         QVERIFY(sec(*w, QStringLiteral("Sağlam")));
         w->btn_ac->click();
-        QCOMPARE(p->mutfak->durum_cubugu->currentMessage(), QStringLiteral("Tasarım açıldı: Sağlam"));
+        QCOMPARE(p->mutfak->durum_cubugu->currentMessage(),
+                 QStringLiteral("Tasarım açıldı: Sağlam"));
         QCOMPARE(p->ayarlari_topla(), saglam);
         QVERIFY(kutular.isEmpty());
     }
@@ -450,8 +456,8 @@ class TestTasarimlarim : public QObject {
         QCOMPARE(p->ayarlari_topla(), once);
         if (klasor) {
             QVERIFY(QFileInfo(ayar_dosyasi).isDir());
-            QVERIFY(QDir(ayar_dosyasi).isEmpty(QDir::AllEntries | QDir::Hidden |
-                                               QDir::NoDotAndDotDot));
+            QVERIFY(
+                QDir(ayar_dosyasi).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         } else {
             QCOMPARE(baytlar(ayar_dosyasi), bozuk);
         }
