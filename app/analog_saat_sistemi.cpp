@@ -75,6 +75,9 @@ AnalogSaatSistemi::AnalogSaatSistemi(Saat saat)
             [this, tezgah_cubugu] { db_kaydet(tezgah_cubugu); });
     connect(mutfak->btn_tezgah_load, &QPushButton::clicked, this,
             [this, tezgah_cubugu] { db_yukle(tezgah_cubugu); });
+    connect(btn_tasarimlarim, &QPushButton::clicked, this, [this] { tasarimlari_ac(); });
+    connect(mutfak->btn_tasarimlarim, &QPushButton::clicked, this,
+            [this, tezgah_cubugu] { tasarimlari_ac(tezgah_cubugu); });
     // One question, edited in either window.
     mutfak->soru_alani->kaynagi_ayarla(soru_koku_input->document());
     onizleme_kur();
@@ -107,11 +110,14 @@ void AnalogSaatSistemi::arayuz_kur() {
                                                     "border:none; border-radius:5px;"));
     btn_tahtada_goster = new QPushButton(QStringLiteral("Tahtada Göster"));
     btn_tahtada_goster->setStyleSheet(btn_baska_saatler->styleSheet());
+    btn_tasarimlarim = new QPushButton(QStringLiteral("Tasarımlarım"));
+    btn_tasarimlarim->setStyleSheet(btn_baska_saatler->styleSheet());
     auto *panel_duzeni = new QVBoxLayout(saat_paneli);
     // Holds the strip's place until the first drawing builds it.
     panel_duzeni->addStretch(1);
     auto *panel_dugmeleri = new QHBoxLayout;
     panel_dugmeleri->addStretch(1);
+    panel_dugmeleri->addWidget(btn_tasarimlarim);
     panel_dugmeleri->addWidget(btn_tahtada_goster);
     panel_dugmeleri->addWidget(btn_baska_saatler);
     panel_duzeni->addLayout(panel_dugmeleri);
@@ -297,16 +303,31 @@ void AnalogSaatSistemi::db_yukle(QStatusBar *cubuk) {
             bildir(cubuk, durum_metni::geri_yuklenecek_kayit_yok());
         return;
     }
-    // The design first: its exercise may rewrite a default stem, and the row's own stem must win.
+    const UygulanmayanDegerler uygulanmayan = tasarimi_uygula(*kayit);
+    bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no(), uygulanmayan));
+}
+
+UygulanmayanDegerler AnalogSaatSistemi::tasarimi_uygula(const CalismaAyarlari &tasarim) {
+    // The design first: its exercise may rewrite a default stem, and the design's own must win.
     const UygulanmayanDegerler uygulanmayan =
-        mutfak->tasarimi_uygula(*kayit, TezgahPenceresi::TurDahil::Evet);
+        mutfak->tasarimi_uygula(tasarim, TezgahPenceresi::TurDahil::Evet);
     // setText lets the text edit decide between plain and rich text, as typing a tag would not.
-    soru_koku_input->setText(kayit->soru_koku);
-    meb_not_input->setText(kayit->meb_not);
-    ogretmen_ad_input->setText(kayit->ogretmen);
+    soru_koku_input->setText(tasarim.soru_koku);
+    meb_not_input->setText(tasarim.meb_not);
+    ogretmen_ad_input->setText(tasarim.ogretmen);
     mutfak->yenile();
     QCoreApplication::processEvents();
-    bildir(cubuk, durum_metni::geri_yuklendi(kayit->saat_turu, depo.kayit_no(), uygulanmayan));
+    return uygulanmayan;
+}
+
+void AnalogSaatSistemi::tasarimlari_ac(QStatusBar *cubuk) {
+    // A child of the workbench, so that it answers while the workbench runs modally.
+    if (!tasarimlar)
+        tasarimlar = new TasarimlarPenceresi(
+            ayar_dosyasi, [this] { return ayarlari_topla(); },
+            [this](const CalismaAyarlari &tasarim) { return tasarimi_uygula(tasarim); },
+            mutfak.get());
+    tasarimlar->goster(cubuk ? cubuk : durum_cubugu);
 }
 
 void AnalogSaatSistemi::onizlemeyi_planla() {

@@ -10,6 +10,7 @@
 #include "sayfa_seridi.h"
 #include "siradaki_takim.h"
 #include "tahta_penceresi.h"
+#include "tasarimlar_penceresi.h"
 #include "tezgah_penceresi.h"
 
 #include <QDateTime>
@@ -51,8 +52,9 @@ class AnalogSaatSistemi : public QMainWindow {
     // the first drawing.
     SayfaSeridi *sayfa_seridi = nullptr;
     QPushButton *btn_baska_saatler = nullptr;
-    // Beside it: the set's questions on the classroom board.
+    // Beside it: the set's questions on the classroom board, and her named designs.
     QPushButton *btn_tahtada_goster = nullptr;
+    QPushButton *btn_tasarimlarim = nullptr;
     QPushButton *btn_tezgah = nullptr;
     QPushButton *btn_random = nullptr;
     QPushButton *btn_db_save = nullptr;
@@ -69,6 +71,8 @@ class AnalogSaatSistemi : public QMainWindow {
     // "Morvane – Tahta", a child of the workbench like the large page window; null until first
     // opened.
     TahtaPenceresi *tahta = nullptr;
+    // "Tasarımlarım", a child of the workbench like the board; null until first opened.
+    TasarimlarPenceresi *tasarimlar = nullptr;
     // Restarted by every change to the sheet: the pages are planned once typing pauses.
     QTimer *onizleme_zamanlayici = nullptr;
 
@@ -88,6 +92,10 @@ class AnalogSaatSistemi : public QMainWindow {
     void db_kaydet(QStatusBar *cubuk = nullptr);
     void db_yukle(QStatusBar *cubuk = nullptr);
 
+    // Puts a whole design into both windows: the three texts, every workbench setting and every
+    // section; the pages follow. Returns what the windows have no item for.
+    UygulanmayanDegerler tasarimi_uygula(const CalismaAyarlari &tasarim);
+
   public Q_SLOTS:
     void tezgah_ac();
     void random_saat_ayarla();
@@ -98,6 +106,8 @@ class AnalogSaatSistemi : public QMainWindow {
     // Shows the next write's group A sheet on the board, full screen on this window's screen; why
     // not, in `cubuk` (null: this window's), when nothing would be written.
     void tahtada_goster(QStatusBar *cubuk = nullptr);
+    // "Tasarımlarım", its outcomes in `cubuk` (null: this window's).
+    void tasarimlari_ac(QStatusBar *cubuk = nullptr);
 
   private:
     // The status bar of the window whose write is under way; null between writes.

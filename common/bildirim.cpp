@@ -2,6 +2,7 @@
 
 #include "standart_cikis.h"
 
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QStatusBar>
 
@@ -24,6 +25,29 @@ void gercek_kutu(const QString &baslik, const QString &metin) {
 
 MesajKutusu &etkin_kutu() {
     static MesajKutusu kutu = gercek_kutu;
+    return kutu;
+}
+
+bool gercek_soru(const QString &baslik, const QString &metin) {
+    return QMessageBox::question(nullptr, baslik, metin, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+SoruKutusu &etkin_soru() {
+    static SoruKutusu kutu = gercek_soru;
+    return kutu;
+}
+
+std::optional<QString> gercek_ad(const QString &baslik, const QString &metin,
+                                 const QString &onerilen) {
+    bool tamam = false;
+    const QString ad =
+        QInputDialog::getText(nullptr, baslik, metin, QLineEdit::Normal, onerilen, &tamam);
+    return tamam ? std::optional<QString>(ad) : std::nullopt;
+}
+
+AdKutusu &etkin_ad() {
+    static AdKutusu kutu = gercek_ad;
     return kutu;
 }
 
@@ -136,4 +160,21 @@ void hata_bildir(QStatusBar *cubuk, const QString &baslik, const QString &metin,
 
 void mesaj_kutusu_degistir(MesajKutusu kutu) {
     etkin_kutu() = kutu ? std::move(kutu) : MesajKutusu(gercek_kutu);
+}
+
+bool soru_sor(const QString &baslik, const QString &metin) {
+    return etkin_soru()(baslik, metin);
+}
+
+std::optional<QString> ad_sor(const QString &baslik, const QString &metin,
+                              const QString &onerilen) {
+    return etkin_ad()(baslik, metin, onerilen);
+}
+
+void soru_kutusu_degistir(SoruKutusu kutu) {
+    etkin_soru() = kutu ? std::move(kutu) : SoruKutusu(gercek_soru);
+}
+
+void ad_kutusu_degistir(AdKutusu kutu) {
+    etkin_ad() = kutu ? std::move(kutu) : AdKutusu(gercek_ad);
 }

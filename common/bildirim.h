@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QStatusBar;
 
@@ -44,3 +45,17 @@ void hata_bildir(QStatusBar *cubuk, const QString &baslik, const QString &metin,
 using MesajKutusu = std::function<void(const QString &baslik, const QString &metin)>;
 // Replaces the message box (pass an empty function to restore the real one).
 void mesaj_kutusu_degistir(MesajKutusu kutu);
+
+// Questions to the teacher, routed like the message box so tests answer them without a dialog.
+using SoruKutusu = std::function<bool(const QString &baslik, const QString &metin)>;
+using AdKutusu = std::function<std::optional<QString>(const QString &baslik, const QString &metin,
+                                                      const QString &onerilen)>;
+
+// Asks a yes/no question; true for yes. No is the default answer.
+bool soru_sor(const QString &baslik, const QString &metin);
+// Asks for a name, `onerilen` written in the box; nullopt when she cancels.
+std::optional<QString> ad_sor(const QString &baslik, const QString &metin, const QString &onerilen);
+
+// Replace the questions (pass an empty function to restore the real one).
+void soru_kutusu_degistir(SoruKutusu kutu);
+void ad_kutusu_degistir(AdKutusu kutu);

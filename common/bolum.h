@@ -12,9 +12,9 @@ struct Bolum {
     int saat_sayisi = 10; // clocks or questions, 1-50
     QString saat_turu;
     QString soru_koku;
-    QStringList birlikte_turler;                // asked together with saat_turu, besides it
+    QStringList birlikte_turler{};              // asked together with saat_turu, besides it
     QString saat_kaynagi = saatlerim::Rastgele; // one of saatlerim::kaynaklar()
-    QString saatlerim;                          // her own times as she typed them
+    QString saatlerim{};                        // her own times as she typed them
 
     bool operator==(const Bolum &) const = default;
 };

@@ -42,18 +42,26 @@ QString alan_adi(AyarAlani alan) {
     return {};
 }
 
+// "a, b ve c"; "a" alone.
+QString ve_ile(QStringList adlar) {
+    const QString son = adlar.takeLast();
+    return adlar.isEmpty() ? son : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
+}
+
+QString tirnakli(const QString &ad) {
+    return QLatin1Char('\'') + ad + QLatin1Char('\'');
+}
+
 // "; tanınmayan saat türü 'X', rakam stili 'Y' ve etkinlik 'Z' için seçim değişmedi", or nothing.
 QString uygulanmayanlar(const UygulanmayanDegerler &liste) {
     if (liste.isEmpty())
         return {};
     QStringList adlar;
     for (const UygulanmayanDeger &u : liste)
-        adlar << alan_adi(u.alan) + QStringLiteral(" '") + u.deger + QLatin1Char('\'') +
+        adlar << alan_adi(u.alan) + QLatin1Char(' ') + tirnakli(u.deger) +
                      (u.bolum > 0 ? QStringLiteral(" (%1. bölüm)").arg(u.bolum) : QString());
-    const QString son = adlar.takeLast();
-    const QString hepsi =
-        adlar.isEmpty() ? son : adlar.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
-    return QStringLiteral("; tanınmayan ") + hepsi + QStringLiteral(" için seçim değişmedi");
+    return QStringLiteral("; tanınmayan ") + ve_ile(adlar) +
+           QStringLiteral(" için seçim değişmedi");
 }
 
 } // namespace
@@ -109,6 +117,63 @@ DurumMesaji etkinligin_sorusu_kondu(const QString &etkinlik) {
 
 DurumMesaji soru_artik_sigiyor() {
     return {QStringLiteral("Soru kökü artık kâğıda sığıyor; PDF yazılabilir."), {}};
+}
+
+DurumMesaji tasarim_kaydedildi(const QString &ad) {
+    return {QStringLiteral("Tasarım kaydedildi: ") + ad, {QStringLiteral("Tasarım kaydedildi.")}};
+}
+
+DurumMesaji tasarim_yerine_yazildi(const QString &ad) {
+    return {QStringLiteral("Tasarım yerine yazıldı: ") + ad,
+            {QStringLiteral("Tasarım kaydedildi.")}};
+}
+
+DurumMesaji tasarim_yerine_yazilmadi(const QString &ad) {
+    return {QStringLiteral("Tasarım kaydedilmedi; ") + tirnakli(ad) +
+                QStringLiteral(" olduğu gibi kaldı"),
+            {}};
+}
+
+DurumMesaji tasarim_kaydedilmedi() {
+    return {QStringLiteral("Tasarım kaydedilmedi"), {}};
+}
+
+QString hazir_tasarim_korunur(const QString &ad) {
+    return tirnakli(ad) + QStringLiteral(" hazır bir tasarım; başka bir ad verin.");
+}
+
+DurumMesaji tasarim_acildi(const QString &ad, const TasarimAcilisi &acilis) {
+    QString kisa = QStringLiteral("Tasarım açıldı: ") + ad + uygulanmayanlar(acilis.pencerede);
+    QStringList kayitta;
+    for (const auto &[etiket, deger] : acilis.kayitta)
+        kayitta << etiket + QLatin1Char(' ') + tirnakli(deger);
+    if (!kayitta.isEmpty())
+        kisa += QStringLiteral("; kayıtta okunamayan ") + ve_ile(kayitta) +
+                QStringLiteral(" yerine ilk açılıştaki değer kondu");
+    if (!acilis.bilinmeyen.isEmpty())
+        kisa += QStringLiteral("; bu programın bilmediği alanlar atlandı: ") +
+                acilis.bilinmeyen.join(QStringLiteral(", "));
+    if (acilis.daha_yeni)
+        kisa += QStringLiteral("; daha yeni bir Morvane ile kaydedilmiş");
+    return {kisa, {QStringLiteral("Tasarım açıldı.")}};
+}
+
+DurumMesaji tasarim_silindi(const QString &ad) {
+    return {QStringLiteral("Tasarım silindi: ") + ad, {QStringLiteral("Tasarım silindi.")}};
+}
+
+DurumMesaji tasarim_silinmedi(const QString &ad) {
+    return {QStringLiteral("Tasarım silinmedi: ") + ad, {}};
+}
+
+DurumMesaji tasarimlar_bozuk(const QStringList &adlar) {
+    QStringList tirnaklilar;
+    for (const QString &ad : adlar)
+        tirnaklilar << tirnakli(ad);
+    return {ve_ile(tirnaklilar) + (adlar.size() > 1
+                                       ? QStringLiteral(" adlı tasarımlar bozuk, açılamadı")
+                                       : QStringLiteral(" adlı tasarım bozuk, açılamadı")),
+            {}};
 }
 
 } // namespace durum_metni

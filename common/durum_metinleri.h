@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <utility>
 
 // The colours and choices of a stored row the workbench may not read or know.
 enum class AyarAlani {
@@ -35,6 +36,16 @@ struct UygulanmayanDeger {
     bool operator==(const UygulanmayanDeger &) const = default;
 };
 using UygulanmayanDegerler = QList<UygulanmayanDeger>;
+
+// What of a named design did not come back when it opened.
+struct TasarimAcilisi {
+    UygulanmayanDegerler pencerede; // values the windows have no item for
+    // Stored values of the wrong form, each what the teacher calls it and what was stored; the
+    // setting kept a fresh start's value.
+    QList<std::pair<QString, QString>> kayitta{};
+    QStringList bilinmeyen{}; // fields this program does not know, left out
+    bool daha_yeni = false;   // saved by a later program
+};
 
 namespace durum_metni {
 
@@ -67,5 +78,20 @@ DurumMesaji etkinligin_sorusu_kondu(const QString &etkinlik);
 
 // A question "PDF Yaz" refused as too long has been shortened enough to write.
 DurumMesaji soru_artik_sigiyor();
+
+// "Tasarımlarım": design `ad` saved anew, saved over the one of that name, or that one kept.
+DurumMesaji tasarim_kaydedildi(const QString &ad);
+DurumMesaji tasarim_yerine_yazildi(const QString &ad);
+DurumMesaji tasarim_yerine_yazilmadi(const QString &ad);
+// She cancelled the name.
+DurumMesaji tasarim_kaydedilmedi();
+// A ready design's name is not hers to save under.
+QString hazir_tasarim_korunur(const QString &ad);
+// Design `ad` is in both windows, but for what `acilis` names.
+DurumMesaji tasarim_acildi(const QString &ad, const TasarimAcilisi &acilis = {});
+DurumMesaji tasarim_silindi(const QString &ad);
+DurumMesaji tasarim_silinmedi(const QString &ad);
+// The designs listed as damaged, which cannot open; the others can.
+DurumMesaji tasarimlar_bozuk(const QStringList &adlar);
 
 } // namespace durum_metni

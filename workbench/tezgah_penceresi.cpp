@@ -208,9 +208,13 @@ TezgahPenceresi::TezgahPenceresi(QWidget *parent)
     btn_tahtada_goster = buton(QStringLiteral("Tahtada Göster"),
                                QStringLiteral("background-color: #1f618d; color: white; "
                                               "font-weight: bold; padding: 8px;"));
+    btn_tasarimlarim = buton(QStringLiteral("Tasarımlarım"),
+                             QStringLiteral("background-color: #7d3c98; color: white; "
+                                            "font-weight: bold; padding: 8px;"));
     auto *onizleme_dugmeleri = new QHBoxLayout;
     onizleme_dugmeleri->addWidget(btn_kagidi_onizle);
     onizleme_dugmeleri->addWidget(btn_tahtada_goster);
+    onizleme_dugmeleri->addWidget(btn_tasarimlarim);
     onizleme_layout->addLayout(onizleme_dugmeleri);
     onizleme_layout->setAlignment(onizleme_dugmeleri, Qt::AlignHCenter);
     onizleme_layout->addStretch(1);

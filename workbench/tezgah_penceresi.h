@@ -2,7 +2,8 @@
 // The workbench dialog: holds the clock design (colours, type, numeral style, count), the exercise,
 // the number of groups, the page grid, the hour order, where the class list goes and colour or
 // black-and-white print, and shows the design in a live preview with the exercise's question.
-// Its quick-PDF, save, restore, page-preview and board buttons are wired by the main window. The
+// Its quick-PDF, save, restore, page-preview, board and designs buttons are wired by the main
+// window. The
 // controls of what a section holds (exercise, count, types, times, question) show and change the
 // section selected in "Bölümler:"; the others are the whole sheet's.
 
@@ -84,6 +85,8 @@ class TezgahPenceresi : public QDialog {
     QPushButton *btn_kagidi_onizle = nullptr;
     // Beside it: the sheet's questions on the classroom board.
     QPushButton *btn_tahtada_goster = nullptr;
+    // And her named designs with the ready ones, "Tasarımlarım".
+    QPushButton *btn_tasarimlarim = nullptr;
     // Random times, or the ones typed in "Saatlerim:" (enabled only then); with
     // hers, the count shows how many she typed and cannot be changed.
     QComboBox *combo_saat_kaynagi = nullptr;

@@ -7,6 +7,7 @@
 #include "bolum_listesi.h"
 #include "cikti_secenekleri.h"
 #include "durum_cubugu.h"
+#include "erisim.h"
 #include "etkinlikler.h"
 #include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
@@ -60,6 +61,7 @@ const QList<Adlandirma> &adlar() {
         {"main: other times", [](P &p) -> QWidget * { return p.btn_baska_saatler; },
          "Başka Saatler"},
         {"main: board", [](P &p) -> QWidget * { return p.btn_tahtada_goster; }, "Tahtada Göster"},
+        {"main: designs", [](P &p) -> QWidget * { return p.btn_tasarimlarim; }, "Tasarımlarım"},
         {"main: workbench", [](P &p) -> QWidget * { return p.btn_tezgah; }, "Tezgahta Oluştur"},
         {"main: random", [](P &p) -> QWidget * { return p.btn_random; }, "Random Oluştur"},
         {"main: save", [](P &p) -> QWidget * { return p.btn_db_save; }, "DB'ye Kaydet"},
@@ -129,24 +131,9 @@ const QList<Adlandirma> &adlar() {
          "Kâğıdı Önizle"},
         {"workbench: board", [](P &p) -> QWidget * { return p.mutfak->btn_tahtada_goster; },
          "Tahtada Göster"},
+        {"workbench: designs", [](P &p) -> QWidget * { return p.mutfak->btn_tasarimlarim; },
+         "Tasarımlarım"},
     };
-    return liste;
-}
-
-QString erisilebilir_metin(QWidget *w, QAccessible::Text tur) {
-    QAccessibleInterface *arayuz = QAccessible::queryAccessibleInterface(w);
-    return arayuz ? arayuz->text(tur) : QString();
-}
-
-// The widgets the Tab key can reach in `pencere`, shown or not, enabled or not: a spin box's own
-// line edit hands its focus to the spin box.
-QList<QWidget *> odaklanabilenler(QWidget *pencere) {
-    QList<QWidget *> liste;
-    for (QWidget *w : pencere->findChildren<QWidget *>()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(pencere) &&
-            w->window() == pencere)
-            liste << w;
-    }
     return liste;
 }
 
@@ -209,22 +196,20 @@ class TstPencereErisimi : public QObject {
         if (qobject_cast<QAbstractButton *>(w))
             return;
         // The label above it says the same, and a screen reader finds it as its label.
-        const QList<QLabel *> etiketler = w->window()->findChildren<QLabel *>();
-        const auto etiket = std::find_if(etiketler.cbegin(), etiketler.cend(),
-                                         [w](const QLabel *l) { return l->buddy() == w; });
+        QLabel *etiket = etiketi(w);
         if (w == p->sayfa_seridi) {
-            QVERIFY(etiket == etiketler.cend());
+            QVERIFY(!etiket);
             return;
         }
-        QVERIFY(etiket != etiketler.cend());
-        QCOMPARE((*etiket)->text(), QStringLiteral("<b>") + ad + QStringLiteral(":</b>"));
+        QVERIFY(etiket);
+        QCOMPARE(etiket->text(), QStringLiteral("<b>") + ad + QStringLiteral(":</b>"));
         // Qt's interface for a list reports no label relation: its name is the label's text.
         if (qobject_cast<QAbstractItemView *>(w))
             return;
         const auto ilgiler =
             QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
         QCOMPARE(ilgiler.size(), 1);
-        QCOMPARE(ilgiler.first().first->object(), *etiket);
+        QCOMPARE(ilgiler.first().first->object(), etiket);
     }
 
     // No control of either window is left out of the table above, so none goes unnamed.

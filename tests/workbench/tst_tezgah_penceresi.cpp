@@ -556,7 +556,8 @@ class TestTezgahPenceresi : public QObject {
         for (QCheckBox *kutu : t.birlikte_turler->kutular())
             if (kutu->text() != t.combo_tur->currentText())
                 beklenen << kutu;
-        beklenen << t.combo_saat_kaynagi << t.btn_kagidi_onizle << t.btn_tahtada_goster;
+        beklenen << t.combo_saat_kaynagi << t.btn_kagidi_onizle << t.btn_tahtada_goster
+                 << t.btn_tasarimlarim;
         QCOMPARE(sira, beklenen);
     }
 
@@ -674,13 +675,15 @@ class TestTezgahPenceresi : public QObject {
         QVERIFY(sag->itemAt(0)->spacerItem());
         QCOMPARE(sag->itemAt(1)->widget(), t.onizleme_alani);
         QCOMPARE(sag->itemAt(1)->alignment(), Qt::AlignHCenter);
-        // The page preview's button with the board's beside it, centred together.
+        // The page preview's button with the board's and the designs' beside it, centred together.
         QLayout *dugmeler = sag->itemAt(2)->layout();
-        QCOMPARE(dugmeler->count(), 2);
+        QCOMPARE(dugmeler->count(), 3);
         QCOMPARE(dugmeler->itemAt(0)->widget(), t.btn_kagidi_onizle);
         QCOMPARE(dugmeler->itemAt(1)->widget(), t.btn_tahtada_goster);
+        QCOMPARE(dugmeler->itemAt(2)->widget(), t.btn_tasarimlarim);
         QCOMPARE(sag->itemAt(2)->alignment(), Qt::AlignHCenter);
         QCOMPARE(t.btn_tahtada_goster->text(), QStringLiteral("Tahtada Göster"));
+        QCOMPARE(t.btn_tasarimlarim->text(), QStringLiteral("Tasarımlarım"));
         QVERIFY(sag->itemAt(3)->spacerItem());
         QCOMPARE(sag->stretch(0), sag->stretch(3));
         QCOMPARE(t.btn_kagidi_onizle->text(), QStringLiteral("Kâğıdı Önizle"));
