@@ -2,7 +2,6 @@
 
 #include "sayfa_resimleri.h"
 
-#include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
 
@@ -11,9 +10,17 @@ using Resimler = QList<QList<QImage>>;
 SayfaCizici::SayfaCizici(QObject *parent)
     : QObject(parent), son_istek(std::make_shared<std::atomic<quint64>>(0)) {}
 
+SayfaCizici::~SayfaCizici() {
+    ++*son_istek;
+    for (QFuture<Resimler> &suren : surenler)
+        suren.waitForFinished();
+}
+
 void SayfaCizici::ciz(QList<SayfaIstegi> istekler, int yukseklik) {
     const quint64 bu_istek = ++*son_istek;
     const auto vaat = std::make_shared<QPromise<Resimler>>();
+    surenler.removeIf([](const QFuture<Resimler> &f) { return f.isFinished(); });
+    surenler << vaat->future();
     // Carried out on this object's thread, and never once this object is gone.
     vaat->future().then(this, [this, bu_istek](const Resimler &resimler) {
         if (bu_istek == *son_istek)

@@ -5,6 +5,7 @@
 
 #include "belge_cizimi.h"
 
+#include <QFuture>
 #include <QImage>
 #include <QList>
 #include <QObject>
@@ -25,6 +26,9 @@ class SayfaCizici : public QObject {
 
   public:
     explicit SayfaCizici(QObject *parent = nullptr);
+    // Waits for the drawings under way, made stale first so that each stops after its current
+    // document: one that finished after this object had gone would hand its images to nothing.
+    ~SayfaCizici() override;
 
     // Returns at once; `cizildi` brings the pages `yukseklik` pixels tall, unless another request
     // came before they were done.
@@ -35,6 +39,7 @@ class SayfaCizici : public QObject {
     void cizildi(const QList<QList<QImage>> &resimler);
 
   private:
-    // Shared with the drawings under way, which outlive this object when it goes first.
+    // Shared with the drawings under way.
     std::shared_ptr<std::atomic<quint64>> son_istek;
+    QList<QFuture<QList<QList<QImage>>>> surenler;
 };
