@@ -12,7 +12,7 @@
 #include "cikti_adlari.h"
 #include "cizim_kutulari.h"
 #include "etkinlikler.h"
-#include "goruntuleyici_kaydi.h"
+#include "pencere_ortami.h"
 #include "saat_okuma.h"
 #include "saat_turleri.h"
 #include "saatlerim.h"
@@ -121,19 +121,12 @@ void uc_bolum_kur(TezgahPenceresi &t) {
 
 } // namespace
 
-class TestBolumluPencere : public QObject {
+class TestBolumluPencere : public QObject, PencereOrtami {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> ev;
-    QStringList acilanlar;
-    QStringList kutular;
 
     std::unique_ptr<AnalogSaatSistemi> pencere_kur() {
         auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an(); });
-        p->dosya_ac = [this](const QString &yol) {
-            acilanlar << yol;
-            return true;
-        };
+        p->dosya_ac = kaydeden_goruntuleyici();
         p->siradaki_takim->uretec_ayarla(QRandomGenerator(Tohum));
         return p;
     }
@@ -147,19 +140,9 @@ class TestBolumluPencere : public QObject {
     }
 
   private Q_SLOTS:
-    void initTestCase() {
-        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
-            kutular << baslik + u':' + metin;
-        });
-    }
+    void initTestCase() { mesajlari_kaydet(); }
 
-    void init() {
-        ev = std::make_unique<QTemporaryDir>();
-        QVERIFY(ev->isValid());
-        QVERIFY(goruntuleyici_kaydi::ev_hazirla(ev->path()));
-        acilanlar.clear();
-        kutular.clear();
-    }
+    void init() { QVERIFY(yeni_ev()); }
 
     // Each section's number and question over its own clocks, of its own types, nothing touching;
     // the key the same pages with the answers; the band counting the eleven questions.
@@ -174,8 +157,8 @@ class TestBolumluPencere : public QObject {
         QCOMPARE(p->soru_koku_input->toPlainText(), ilk_soru);
 
         const QString yol = yaz(*p);
-        QVERIFY2(!yol.isEmpty(), qPrintable(kutular.join(u'\n')));
-        QVERIFY2(kutular.isEmpty(), qPrintable(kutular.join(u'\n')));
+        QVERIFY2(!yol.isEmpty(), qPrintable(bildirimler.join(u'\n')));
+        QVERIFY2(bildirimler.isEmpty(), qPrintable(bildirimler.join(u'\n')));
         const YazilanKagit kagit = dosyadan(yol);
         const YazilanKagit anahtar = dosyadan(anahtar_yolu(yol));
         QVERIFY(kagit.belge && anahtar.belge);
@@ -234,7 +217,7 @@ class TestBolumluPencere : public QObject {
         QVERIFY(yaz(*p).isEmpty());
         const QString mesaj =
             QStringLiteral("2. bölüm: Saatlerim, 2. saat '25:70': saat 0–23, dakika 0–59 olmalı");
-        QCOMPARE(kutular, QStringList{QStringLiteral("Saatlerim okunamadı:") + mesaj});
+        QCOMPARE(bildirimler, QStringList{QStringLiteral("Saatlerim okunamadı:") + mesaj});
         QCOMPARE(p->durum_cubugu->currentMessage(), mesaj);
         QVERIFY(!QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar"))).exists() ||
                 QDir(ev->filePath(QStringLiteral("Desktop/Çıktılar")))
@@ -258,7 +241,7 @@ class TestBolumluPencere : public QObject {
             kaydedilen = p->ayarlari_topla();
             QCOMPARE(bolum::sayisi(kaydedilen), 3);
             const QString yol = yaz(*p);
-            QVERIFY2(!yol.isEmpty(), qPrintable(kutular.join(u'\n')));
+            QVERIFY2(!yol.isEmpty(), qPrintable(bildirimler.join(u'\n')));
             ilk_kagit = baytlar(yol);
             ilk_anahtar = baytlar(anahtar_yolu(yol));
         }
@@ -284,7 +267,7 @@ class TestBolumluPencere : public QObject {
             QCOMPARE(bolum::al(getirilen, 0).birlikte_turler,
                      bolum::al(kaydedilen, 0).birlikte_turler);
         }
-        QVERIFY2(kutular.isEmpty(), qPrintable(kutular.join(u'\n')));
+        QVERIFY2(bildirimler.isEmpty(), qPrintable(bildirimler.join(u'\n')));
     }
 };
 

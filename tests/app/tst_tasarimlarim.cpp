@@ -11,10 +11,10 @@
 #include "cikti_secenekleri.h"
 #include "cizim_kutulari.h"
 #include "etkinlikler.h"
-#include "goruntuleyici_kaydi.h"
 #include "ham_veritabani.h"
 #include "hazir_tasarimlar.h"
 #include "kagit_okuma.h"
+#include "pencere_ortami.h"
 #include "saat_turleri.h"
 #include "saatlerim.h"
 #include "sayfa_duzeni.h"
@@ -100,12 +100,9 @@ void ilk_tasarimi_kur(AnalogSaatSistemi &p) {
 
 } // namespace
 
-class TestTasarimlarim : public QObject {
+class TestTasarimlarim : public QObject, PencereOrtami {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> ev;
-    QStringList acilanlar;
-    QStringList kutular;
     QStringList sorulanlar;
     bool cevap = false;
     QStringList onerilenler;
@@ -113,10 +110,7 @@ class TestTasarimlarim : public QObject {
 
     std::unique_ptr<AnalogSaatSistemi> pencere_kur() {
         auto p = std::make_unique<AnalogSaatSistemi>([] { return sabit_an(); });
-        p->dosya_ac = [this](const QString &yol) {
-            acilanlar << yol;
-            return true;
-        };
+        p->dosya_ac = kaydeden_goruntuleyici();
         return p;
     }
 
@@ -141,9 +135,7 @@ class TestTasarimlarim : public QObject {
 
   private Q_SLOTS:
     void initTestCase() {
-        mesaj_kutusu_degistir([this](const QString &baslik, const QString &metin) {
-            kutular << baslik + u':' + metin;
-        });
+        mesajlari_kaydet();
         soru_kutusu_degistir([this](const QString &, const QString &metin) {
             sorulanlar << metin;
             return cevap;
@@ -155,11 +147,7 @@ class TestTasarimlarim : public QObject {
     }
 
     void init() {
-        ev = std::make_unique<QTemporaryDir>();
-        QVERIFY(ev->isValid());
-        QVERIFY(goruntuleyici_kaydi::ev_hazirla(ev->path()));
-        acilanlar.clear();
-        kutular.clear();
+        QVERIFY(yeni_ev());
         sorulanlar.clear();
         onerilenler.clear();
         cevap = false;
@@ -218,7 +206,7 @@ class TestTasarimlarim : public QObject {
             QCOMPARE(p->ayarlari_topla(), *tasarim);
             QCOMPARE(yaz(*p), tasarim == &birinci ? birinci_belgeler : ikinci_belgeler);
         }
-        QVERIFY2(kutular.isEmpty(), qPrintable(kutular.join(u'\n')));
+        QVERIFY2(bildirimler.isEmpty(), qPrintable(bildirimler.join(u'\n')));
     }
 
     void ayni_ad_sorar_data() {
@@ -248,7 +236,7 @@ class TestTasarimlarim : public QObject {
         QVERIFY(kayitli);
         QCOMPARE(kayitli->ayarlar, evet ? p->ayarlari_topla() : ilk);
         QCOMPARE(kendi_satirlari(*w), QStringList{ad});
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(bildirimler.isEmpty());
     }
 
     void silmeden_once_sorar_data() {
@@ -316,7 +304,7 @@ class TestTasarimlarim : public QObject {
 
         const qsizetype once = acilanlar.size();
         p->btn_pdf->click();
-        QVERIFY2(kutular.isEmpty(), qPrintable(kutular.join(u'\n')));
+        QVERIFY2(bildirimler.isEmpty(), qPrintable(bildirimler.join(u'\n')));
         QCOMPARE(acilanlar.size(), once + 1);
         KagitSonucu sonuc;
         sonuc.durum = KagitDurumu::Yazildi;
@@ -344,7 +332,7 @@ class TestTasarimlarim : public QObject {
         kaydet(*w, ad + u' ');
         const QString mesaj =
             u'\'' + ad + QStringLiteral("' hazır bir tasarım; başka bir ad verin.");
-        QCOMPARE(kutular, QStringList{QStringLiteral("Tasarım kaydedilmedi:") + mesaj});
+        QCOMPARE(bildirimler, QStringList{QStringLiteral("Tasarım kaydedilmedi:") + mesaj});
         QCOMPARE(p->durum_cubugu->currentMessage(), mesaj);
         QVERIFY(!QFileInfo::exists(ayar_dosyasi));
     }
@@ -389,7 +377,7 @@ class TestTasarimlarim : public QObject {
                  QStringLiteral("Tasarım açıldı: Gelecekten; bu programın bilmediği alanlar "
                                 "atlandı: kagit_kenari; daha yeni bir Morvane ile kaydedilmiş"));
         QCOMPARE(p->ayarlari_topla(), kaydedilen);
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(bildirimler.isEmpty());
     }
 
     // A row whose value is no design is listed as damaged and named; the others still open.
@@ -421,7 +409,7 @@ class TestTasarimlarim : public QObject {
         QCOMPARE(p->mutfak->durum_cubugu->currentMessage(),
                  QStringLiteral("Tasarım açıldı: Sağlam"));
         QCOMPARE(p->ayarlari_topla(), saglam);
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(bildirimler.isEmpty());
     }
 
     void yazilamayan_veritabani_soylenir_data() {
@@ -441,17 +429,17 @@ class TestTasarimlarim : public QObject {
             QVERIFY(::yaz(ayar_dosyasi, bozuk));
         const auto p = pencere_kur();
         TasarimlarPenceresi *w = tasarimlar(*p);
-        QCOMPARE(kutular.size(), 1);
-        QVERIFY2(kutular.first().startsWith(QStringLiteral("Tasarımlar okunamadı:")),
-                 qPrintable(kutular.first()));
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY2(bildirimler.first().startsWith(QStringLiteral("Tasarımlar okunamadı:")),
+                 qPrintable(bildirimler.first()));
         QCOMPARE(kendi_satirlari(*w), QStringList());
-        kutular.clear();
+        bildirimler.clear();
         const CalismaAyarlari once = p->ayarlari_topla();
         kaydet(*w, QStringLiteral("Deneme"));
-        QCOMPARE(kutular.size(), 1);
-        QVERIFY2(kutular.first().startsWith(QStringLiteral("Tasarım kaydedilemedi:")) &&
-                     kutular.first().contains(QStringLiteral("Veritabanı")),
-                 qPrintable(kutular.first()));
+        QCOMPARE(bildirimler.size(), 1);
+        QVERIFY2(bildirimler.first().startsWith(QStringLiteral("Tasarım kaydedilemedi:")) &&
+                     bildirimler.first().contains(QStringLiteral("Veritabanı")),
+                 qPrintable(bildirimler.first()));
         QCOMPARE(p->durum_cubugu->currentMessage(), QStringLiteral("Tasarım kaydedilemedi"));
         QCOMPARE(p->ayarlari_topla(), once);
         if (klasor) {
