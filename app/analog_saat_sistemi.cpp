@@ -9,9 +9,8 @@
 #include "imza.h"
 #include "pdf_goruntuleyici.h"
 #include "saat_turleri.h"
-#include "saatlerim.h"
-#include "soru_koku.h"
 #include "yazim_beklemesi.h"
+#include "yazim_engeli.h"
 #include "yazim_raporu.h"
 
 #include <QComboBox>
@@ -236,13 +235,10 @@ void AnalogSaatSistemi::pdf_olustur(QStatusBar *cubuk) {
     cubuk = cubuk ? cubuk : durum_cubugu;
     const QScopedValueRollback yaziyor(yazan_cubuk, cubuk);
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
-        hata_bildir(cubuk, QStringLiteral("Soru kökü çok uzun"), *sigmiyor, *sigmiyor);
-        sigmayan_soru.gosterildi(cubuk, *sigmiyor);
-        return;
-    }
-    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
-        hata_bildir(cubuk, QStringLiteral("Saatlerim okunamadı"), *yanlis, *yanlis);
+    if (const std::optional<YazimEngeli> engel = yazim_engeli(ayarlar)) {
+        hata_bildir(cubuk, engel->baslik, engel->metin, engel->metin);
+        if (engel->tur == YazimEngeli::Soru)
+            sigmayan_soru.gosterildi(cubuk, engel->metin);
         return;
     }
     const QList<KagitVeAnahtar> sonuclar =
@@ -340,12 +336,9 @@ void AnalogSaatSistemi::baska_saatler() {
 
 void AnalogSaatSistemi::tahtada_goster(QStatusBar *cubuk) {
     const CalismaAyarlari ayarlar = ayarlari_topla();
-    std::optional<QString> yazilmaz = soru::sigmiyor(ayarlar);
-    if (!yazilmaz)
-        yazilmaz = saatlerim::okunamiyor(ayarlar);
-    if (yazilmaz) {
+    if (const std::optional<YazimEngeli> engel = yazim_engeli(ayarlar)) {
         hata_bildir(cubuk ? cubuk : durum_cubugu, QStringLiteral("Tahtada gösterilemiyor"),
-                    *yazilmaz, *yazilmaz);
+                    engel->metin, engel->metin);
         return;
     }
     // A font warning is the write's to report, as for the pages in the panel.
@@ -365,15 +358,12 @@ void AnalogSaatSistemi::onizlemeyi_ciz() {
         seridi_kur();
     const CalismaAyarlari ayarlar = ayarlari_topla();
     // What the next write would say instead of writing.
-    if (const std::optional<QString> sigmiyor = soru::sigmiyor(ayarlar)) {
-        sayfa_seridi->bildir(*sigmiyor);
-        onizleme_penceresi()->bildir(*sigmiyor);
-        return;
-    }
-    sigmayan_soru.eskidi(durum_metni::soru_artik_sigiyor());
-    if (const std::optional<QString> yanlis = saatlerim::okunamiyor(ayarlar)) {
-        sayfa_seridi->bildir(*yanlis);
-        onizleme_penceresi()->bildir(*yanlis);
+    const std::optional<YazimEngeli> engel = yazim_engeli(ayarlar);
+    if (!engel || engel->tur != YazimEngeli::Soru)
+        sigmayan_soru.eskidi(durum_metni::soru_artik_sigiyor());
+    if (engel) {
+        sayfa_seridi->bildir(engel->metin);
+        onizleme_penceresi()->bildir(engel->metin);
         return;
     }
     // A font warning is the write's to report; the pages show what the write would draw with.
