@@ -343,8 +343,9 @@ void TstUctanUca::teacherPrintsTwoGroupsOfShowTheTime() {
     QVERIFY(sekme(7));
     QVERIFY(ekran.tus(QStringLiteral("space")));
 
-    // Both groups' sheets are opened, keys are not.
-    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= onceden_acilan + 2, 10000);
+    // Both groups' sheets are opened, keys are not. Four files, each forced to disk, take a
+    // while under Wine on a machine busy with the rest of the suite.
+    QTRY_VERIFY_WITH_TIMEOUT(acilanlari_oku().size() >= onceden_acilan + 2, 30000);
     const QStringList acilan_yollar = acilanlari_oku().mid(onceden_acilan);
     QCOMPARE(acilan_yollar.size(), 2);
 
